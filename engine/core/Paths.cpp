@@ -1,0 +1,313 @@
+#include "core/Paths.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+struct FPathState
+{
+    FString ProjectDir;
+    FString EngineContentDir;
+    std::vector<std::pair<FString, FString>> MountPoints;
+    bool bDefaultsMounted = false;
+};
+
+FPathState& PathState()
+{
+    static FPathState* S = []
+    {
+        auto* State = new FPathState();
+        char Buf[4096];
+        State->ProjectDir = getcwd(Buf, sizeof(Buf)) ? FString(Buf) + FString("/") : FString("./");
+        State->EngineContentDir = State->ProjectDir + FString("Engine/Content/");
+        return State;
+    }();
+    return *S;
+}
+
+FString WithSlash(FString Dir)
+{
+    if (!Dir.IsEmpty() && !Dir.EndsWith(FString("/")))
+    {
+        Dir += FString("/");
+    }
+    return Dir;
+}
+
+std::vector<std::pair<FString, FString>>& MountPoints()
+{
+    FPathState& S = PathState();
+    if (!S.bDefaultsMounted)
+    {
+        S.bDefaultsMounted = true;
+        S.MountPoints.insert(S.MountPoints.begin(), {FString("/Engine/"), FString()});
+        S.MountPoints.insert(S.MountPoints.begin(), {FString("/Game/"), FString()});
+    }
+    return S.MountPoints;
+}
+
+FString MountFolder(const std::pair<FString, FString>& Mount)
+{
+    // The two default roots follow the project and engine folders as they are set.
+    if (Mount.second.IsEmpty())
+    {
+        return Mount.first.Equals(FString("/Game/"), ESearchCase::IgnoreCase) ? FPaths::ProjectContentDir()
+                                                                                : FPaths::EngineContentDir();
+    }
+    return Mount.second;
+}
+
+bool StatPath(const FString& Path, struct stat& Out)
+{
+    return !Path.IsEmpty() && ::stat(Path.ToUtf8().c_str(), &Out) == 0;
+}
+} // namespace
+
+FString FPaths::ProjectDir()
+{
+    return PathState().ProjectDir;
+}
+void FPaths::SetProjectDir(const FString& Dir)
+{
+    PathState().ProjectDir = WithSlash(Dir);
+}
+FString FPaths::ProjectContentDir()
+{
+    return ProjectDir() + FString("Content/");
+}
+FString FPaths::ProjectSavedDir()
+{
+    return ProjectDir() + FString("Saved/");
+}
+FString FPaths::EngineContentDir()
+{
+    return PathState().EngineContentDir;
+}
+void FPaths::SetEngineContentDir(const FString& Dir)
+{
+    PathState().EngineContentDir = WithSlash(Dir);
+}
+
+bool FPaths::FileExists(const FString& Path)
+{
+    struct stat St;
+    return StatPath(Path, St) && S_ISREG(St.st_mode);
+}
+
+bool FPaths::DirectoryExists(const FString& Path)
+{
+    struct stat St;
+    return StatPath(Path, St) && S_ISDIR(St.st_mode);
+}
+
+void FPaths::NormalizeDirectoryName(FString& InPath)
+{
+    InPath.ReplaceInline(FString("\\"), FString("/"), ESearchCase::CaseSensitive);
+    if (InPath.EndsWith(FString("/"), ESearchCase::CaseSensitive) &&
+        !InPath.EndsWith(FString("//"), ESearchCase::CaseSensitive) &&
+        !InPath.EndsWith(FString(":/"), ESearchCase::CaseSensitive))
+    {
+        InPath = InPath.LeftChop(1);
+    }
+}
+
+void FPaths::NormalizeFilename(FString& InPath)
+{
+    InPath.ReplaceInline(FString("\\"), FString("/"), ESearchCase::CaseSensitive);
+}
+
+FString FPaths::GetExtension(const FString& Path, bool bIncludeDot)
+{
+    const FString Clean = GetCleanFilename(Path);
+    int32 Dot = INDEX_NONE;
+    if (!Clean.FindLastChar(U'.', Dot))
+    {
+        return FString();
+    }
+    return Clean.Mid(bIncludeDot ? Dot : Dot + 1);
+}
+
+FString FPaths::GetCleanFilename(const FString& Path)
+{
+    int32 Slash = INDEX_NONE;
+    int32 Back = INDEX_NONE;
+    Path.FindLastChar(U'/', Slash);
+    Path.FindLastChar(U'\\', Back);
+    return Path.Mid((Slash > Back ? Slash : Back) + 1);
+}
+
+FString FPaths::Combine(const FString& A, const FString& B)
+{
+    if (A.IsEmpty())
+    {
+        return B;
+    }
+    if (B.IsEmpty())
+    {
+        return A;
+    }
+    return WithSlash(A) + (B.StartsWith(FString("/")) ? B.Mid(1) : B);
+}
+
+void FPackageName::RegisterMountPoint(const FString& RootPath, const FString& ContentPath)
+{
+    auto& Mounts = MountPoints();
+    for (auto& Mount : Mounts)
+    {
+        if (Mount.first.Equals(RootPath, ESearchCase::IgnoreCase))
+        {
+            Mount.second = WithSlash(ContentPath);
+            return;
+        }
+    }
+    Mounts.emplace_back(RootPath, WithSlash(ContentPath));
+}
+
+void FPackageName::UnRegisterMountPoint(const FString& RootPath)
+{
+    std::erase_if(MountPoints(), [&](const auto& M) { return M.first.Equals(RootPath, ESearchCase::IgnoreCase); });
+}
+
+bool FPackageName::TryConvertLongPackageNameToFilename(const FString& LongPackageName, FString& OutFilename,
+                                                       const FString& InExtension)
+{
+    int32 Nul = INDEX_NONE;
+    if (LongPackageName.FindChar(U'\0', Nul))
+    {
+        return false;
+    }
+    for (const auto& Mount : MountPoints())
+    {
+        if (!LongPackageName.StartsWith(Mount.first, ESearchCase::IgnoreCase))
+        {
+            continue;
+        }
+        const FString Rest = LongPackageName.Mid(Mount.first.Len());
+        // A name may walk down and back up inside its root, never above it.
+        std::vector<FString> Parts;
+        FString(Rest).Replace(FString("\\"), FString("/")).ParseIntoArray(Parts, FString("/"), true);
+        int32 Depth = 0;
+        for (const FString& Part : Parts)
+        {
+            if (Part == FString(".."))
+            {
+                if (--Depth < 0)
+                {
+                    return false;
+                }
+            }
+            else if (!(Part == FString(".")))
+            {
+                ++Depth;
+            }
+        }
+        OutFilename = MountFolder(Mount) + Rest + InExtension;
+        return true;
+    }
+    return false;
+}
+
+bool FFileHelper::LoadFileToArray(std::vector<uint8>& Result, const FString& Filename)
+{
+    if (!FPaths::FileExists(Filename))
+    {
+        return false;
+    }
+    std::ifstream In(Filename.ToUtf8(), std::ios::binary);
+    if (!In)
+    {
+        return false;
+    }
+    In.seekg(0, std::ios::end);
+    const std::streamoff Size = In.tellg();
+    if (Size < 0)
+    {
+        return false;
+    }
+    In.seekg(0, std::ios::beg);
+    std::vector<uint8> Data(static_cast<size_t>(Size));
+    if (Size > 0 && !In.read(reinterpret_cast<char*>(Data.data()), Size))
+    {
+        return false;
+    }
+    Result = std::move(Data);
+    return true;
+}
+
+bool FFileHelper::LoadFileToString(FString& Result, const FString& Filename)
+{
+    std::vector<uint8> Bytes;
+    if (!LoadFileToArray(Bytes, Filename))
+    {
+        return false;
+    }
+    Result = FString(std::string_view(reinterpret_cast<const char*>(Bytes.data()), Bytes.size()));
+    return true;
+}
+
+bool FFileHelper::SaveArrayToFile(const std::vector<uint8>& Data, const FString& Filename)
+{
+    const std::string Target = Filename.ToUtf8();
+    const std::string Temp = Target + ".tmp";
+    FILE* File = std::fopen(Temp.c_str(), "wb");
+    if (!File)
+    {
+        return false;
+    }
+    bool bOk = Data.empty() || std::fwrite(Data.data(), 1, Data.size(), File) == Data.size();
+    bOk = std::fflush(File) == 0 && bOk;
+    bOk = ::fsync(fileno(File)) == 0 && bOk;
+    bOk = std::fclose(File) == 0 && bOk;
+    if (!bOk || std::rename(Temp.c_str(), Target.c_str()) != 0)
+    {
+        std::remove(Temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool FFileHelper::SaveStringToFile(const FString& Text, const FString& Filename)
+{
+    const std::string Utf8 = Text.ToUtf8();
+    return SaveArrayToFile(std::vector<uint8>(Utf8.begin(), Utf8.end()), Filename);
+}
+
+bool IPlatformFile::CreateDirectory(const FString& Directory)
+{
+    const std::string Path = Directory.ToUtf8();
+    return ::mkdir(Path.c_str(), 0755) == 0 || FPaths::DirectoryExists(Directory);
+}
+
+bool IPlatformFile::DirectoryExists(const FString& Directory)
+{
+    return FPaths::DirectoryExists(Directory);
+}
+
+bool IPlatformFile::FileExists(const FString& Filename)
+{
+    return FPaths::FileExists(Filename);
+}
+
+bool IPlatformFile::DeleteFile(const FString& Filename)
+{
+    return std::remove(Filename.ToUtf8().c_str()) == 0;
+}
+
+bool IPlatformFile::MoveFile(const FString& To, const FString& From)
+{
+    return std::rename(From.ToUtf8().c_str(), To.ToUtf8().c_str()) == 0;
+}
+
+FPlatformFileManager& FPlatformFileManager::Get()
+{
+    static FPlatformFileManager* Manager = new FPlatformFileManager();
+    return *Manager;
+}
+
+void FPlatformFileManager::SetPlatformFile(IPlatformFile* NewPlatformFile)
+{
+    PlatformFile = NewPlatformFile ? NewPlatformFile : &DefaultFile;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/String.h"
+
+#include <vector>
+
+struct FPaths
+{
+    // The game's folder; content lives in its "Content/" folder. Defaults to the working directory.
+    static FString ProjectDir();
+    static void SetProjectDir(const FString& Dir);
+    static FString ProjectContentDir();
+    static FString ProjectSavedDir();
+    static FString EngineContentDir();
+    static void SetEngineContentDir(const FString& Dir);
+
+    static bool FileExists(const FString& Path);
+    static bool DirectoryExists(const FString& Path);
+    // In place: backslashes become '/', and one trailing '/' goes unless the path ends in "//" or ":/".
+    static void NormalizeDirectoryName(FString& InPath);
+    static void NormalizeFilename(FString& InPath);
+    static FString GetExtension(const FString& Path, bool bIncludeDot = false);
+    static FString GetCleanFilename(const FString& Path);
+    static FString Combine(const FString& A, const FString& B);
+};
+
+struct FPackageName
+{
+    // Maps a long package root ("/Game/") to a folder on disk; roots are tried in registration order.
+    static void RegisterMountPoint(const FString& RootPath, const FString& ContentPath);
+    static void UnRegisterMountPoint(const FString& RootPath);
+    // The file of a long package name: the folder of the first root it starts with (ignoring case), then
+    // the rest of the name, then the extension. False for a name under no root, and for one whose ".."
+    // parts would climb out of its root's folder.
+    static bool TryConvertLongPackageNameToFilename(const FString& LongPackageName, FString& OutFilename,
+                                                    const FString& InExtension = FString());
+};
+
+struct FFileHelper
+{
+    static bool LoadFileToArray(std::vector<uint8>& Result, const FString& Filename);
+    static bool LoadFileToString(FString& Result, const FString& Filename);
+    // Writes a temporary file beside the target, flushes it and renames it over the target, so the
+    // target is always either the old or the new contents.
+    static bool SaveArrayToFile(const std::vector<uint8>& Data, const FString& Filename);
+    static bool SaveStringToFile(const FString& Text, const FString& Filename);
+};
+
+class IPlatformFile
+{
+public:
+    virtual ~IPlatformFile() = default;
+    // One level; an existing directory counts as success.
+    virtual bool CreateDirectory(const FString& Directory);
+    virtual bool DirectoryExists(const FString& Directory);
+    virtual bool FileExists(const FString& Filename);
+    virtual bool DeleteFile(const FString& Filename);
+    virtual bool MoveFile(const FString& To, const FString& From);
+};
+
+class FPlatformFileManager
+{
+public:
+    static FPlatformFileManager& Get();
+    IPlatformFile& GetPlatformFile() { return *PlatformFile; }
+    // Tests may install a file layer that fails on purpose; null restores the real one.
+    void SetPlatformFile(IPlatformFile* NewPlatformFile);
+
+private:
+    IPlatformFile DefaultFile;
+    IPlatformFile* PlatformFile = &DefaultFile;
+};

@@ -1,0 +1,175 @@
+#pragma once
+
+#include "object/Object.h"
+
+#include <memory>
+#include <vector>
+
+// The reflection entry of a class: its parent, how to make instances, its default object and its path.
+// Native classes register themselves on first use of StaticClass; the game's own classes (the stand-ins
+// for its blueprints) are made at run time with CreateRuntimeClass and registered under content paths.
+class UClass
+{
+public:
+    using FNativeFactory = UObject* (*)();
+    using FInitializer = std::function<void(UObject*)>;
+
+    virtual ~UClass() = default;
+
+    template <typename T>
+    static UClass* RegisterNative(const char* CppName, UClass* SuperClass, const char* Package, EClassFlags Flags)
+    {
+        FNativeFactory Factory = nullptr;
+        if constexpr (!std::is_abstract_v<T>)
+        {
+            Factory = []() -> UObject* { return new T(); };
+        }
+        return RegisterNativeClass(new UClass(), CppName, SuperClass, Package, Flags, Factory);
+    }
+
+    // A class made at run time below Parent, registered under PathName; Initializer runs on every new
+    // instance after the native constructor, parents' initializers first.
+    static UClass* CreateRuntimeClass(const FString& PathName, UClass* Parent, FInitializer Initializer = {},
+                                      EClassFlags Flags = CLASS_CompiledFromBlueprint);
+    // Registers a class made by a subclass of UClass (for example a widget blueprint class).
+    static UClass* RegisterRuntimeClass(UClass* NewClass, const FString& PathName, UClass* Parent,
+                                        FInitializer Initializer = {}, EClassFlags Flags = CLASS_CompiledFromBlueprint);
+
+    static UClass* FindByPath(const FString& PathName);
+
+    FName GetFName() const { return Name; }
+    FString GetName() const { return Name.ToString(); }
+    FString GetPathName() const { return PathName; }
+    const FString& GetCppName() const { return CppName; }
+    UClass* GetSuperClass() const { return SuperClass; }
+    bool IsChildOf(const UClass* Base) const;
+    template <typename T> bool IsChildOf() const { return IsChildOf(T::StaticClass()); }
+    bool HasAnyClassFlags(EClassFlags Mask) const { return (uint32(ClassFlags) & uint32(Mask)) != 0; }
+    void SetClassFlags(EClassFlags Mask) { ClassFlags = ClassFlags | Mask; }
+    bool IsNative() const { return HasAnyClassFlags(CLASS_Native); }
+    bool CanCreateInstance() const;
+
+    // The class default object, made on first request and kept for the life of the program.
+    UObject* GetDefaultObject(bool bCreateIfNeeded = true) const;
+    template <typename T> T* GetDefaultObject() const { return Cast<T>(GetDefaultObject()); }
+
+    // Makes the C++ object of the nearest native ancestor; used by StaticConstructObject only.
+    UObject* CreateInstanceInternal() const;
+    void RunInitializers(UObject* Object) const;
+
+    // The next number for generated object names of this class.
+    int32 NextNameNumber() { return NameCounter++; }
+
+protected:
+    UClass() = default;
+
+private:
+    static UClass* RegisterNativeClass(UClass* NewClass, const char* CppName, UClass* SuperClass,
+                                       const char* Package, EClassFlags Flags, FNativeFactory Factory);
+    void Register();
+
+    FName Name;
+    FString CppName;
+    FString PathName;
+    UClass* SuperClass = nullptr;
+    FNativeFactory Factory = nullptr;
+    FInitializer Initializer;
+    EClassFlags ClassFlags = CLASS_None;
+    mutable TObjectPtr<UObject> DefaultObject;
+    int32 NameCounter = 0;
+};
+
+// A class value that is null or T or below it; assigning any other class gives null.
+template <typename T> class TSubclassOf
+{
+public:
+    TSubclassOf() = default;
+    TSubclassOf(std::nullptr_t) {}
+    TSubclassOf(UClass* InClass) : Class(InClass && InClass->IsChildOf(T::StaticClass()) ? InClass : nullptr) {}
+    template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    TSubclassOf(const TSubclassOf<U>& Other) : Class(Other.Get())
+    {
+    }
+
+    UClass* Get() const { return Class; }
+    UClass* operator*() const { return Class; }
+    UClass* operator->() const { return Class; }
+    operator UClass*() const { return Class; }
+    T* GetDefaultObject() const { return Class ? Class->GetDefaultObject<T>() : nullptr; }
+    bool operator==(const TSubclassOf& Other) const { return Class == Other.Class; }
+
+private:
+    UClass* Class = nullptr;
+};
+
+// The root package and the transient package are plain packages.
+class UPackage : public UObject
+{
+    DECLARE_UCLASS(UPackage, UObject, "/Script/CoreUObject")
+};
+
+UPackage* GetTransientPackage();
+
+UObject* StaticConstructObject(UClass* Class, UObject* Outer, FName Name, EObjectFlags Flags);
+
+// Makes an object of Class (which must be T or below it) with Outer and Name. A name taken by a live
+// object of the same outer gets a free numbered variant; no name gives a generated one. Null (with a log
+// line) for a missing, abstract or unrelated class.
+template <typename T>
+T* NewObject(UObject* Outer, UClass* Class, FName Name = NAME_None, EObjectFlags Flags = RF_NoFlags)
+{
+    if (!Class || !Class->IsChildOf(T::StaticClass()))
+    {
+        UE_LOG(LogEngine, Error, "NewObject: class %s is not a %s", Class ? *Class->GetName() : U"None",
+               *T::StaticClass()->GetName());
+        return nullptr;
+    }
+    return static_cast<T*>(StaticConstructObject(Class, Outer, Name, Flags));
+}
+template <typename T> T* NewObject(UObject* Outer = GetTransientPackage())
+{
+    return NewObject<T>(Outer, T::StaticClass());
+}
+template <typename T> T* NewObject(UObject* Outer, FName Name, EObjectFlags Flags = RF_NoFlags)
+{
+    return NewObject<T>(Outer, T::StaticClass(), Name, Flags);
+}
+
+// A class by path ("/Script/QuelvanUI.QuelvanButton", "/Game/UI/LinkButton.LinkButton_C", also in the
+// "Class'...'" form); null when it is not registered or not below BaseClass.
+UClass* StaticLoadClass(UClass* BaseClass, UObject* InOuter, const FString& Path);
+
+template <typename T> const T* GetDefault()
+{
+    return T::StaticClass()->template GetDefaultObject<T>();
+}
+template <typename T> T* GetMutableDefault()
+{
+    return T::StaticClass()->template GetDefaultObject<T>();
+}
+
+// Deletes every object that nothing holds and that is not in the root set. Never runs inside a call on
+// an object: the engine loop collects once at the end of each frame, tests whenever they choose.
+void CollectGarbage();
+
+class FObjectSystem
+{
+public:
+    static int32 GetNumObjects();
+    // Takes every object of the class (and below) out of the root set; tests use it between cases.
+    static void RemoveClassFromRoot(const UClass* Class);
+    template <typename Fn> static void ForEachObject(Fn&& Visit)
+    {
+        for (int32 I = 0, N = NumSlots(); I < N; ++I)
+        {
+            if (UObject* Obj = ObjectAt(I))
+            {
+                Visit(Obj);
+            }
+        }
+    }
+
+private:
+    static int32 NumSlots();
+    static UObject* ObjectAt(int32 Index);
+};
