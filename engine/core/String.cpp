@@ -67,10 +67,17 @@ std::u32string Utf8ToCodePoints(std::string_view In)
             }
             Cp = (Cp << 6) | (Cc & 0x3F);
         }
-        if (!bOk || Cp < Min || Cp > 0x10FFFF || (Cp >= 0xD800 && Cp <= 0xDFFF))
+        if (!bOk)
         {
             Out.push_back(0xFFFD);
             ++I;
+            continue;
+        }
+        if (Cp < Min || Cp > 0x10FFFF || (Cp >= 0xD800 && Cp <= 0xDFFF))
+        {
+            // Overlong forms and surrogates are one bad character, not several.
+            Out.push_back(0xFFFD);
+            I += size_t(Extra) + 1;
             continue;
         }
         Out.push_back(Cp);

@@ -1,0 +1,254 @@
+#include "object/Class.h"
+#include "object/Delegate.h"
+#include "object/SoftObjectPath.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class UTestThing : public UObject
+{
+    DECLARE_UCLASS(UTestThing, UObject, "/Script/EngineTests")
+
+public:
+    int32 Value = 1;
+    TObjectPtr<UObject> Held;
+    void BeginDestroy() override { ++DestroyedCount; }
+    void OnPing() { ++Pings; }
+    void OnValue(int32 V) { Value = V; }
+    int32 Pings = 0;
+    static inline int32 DestroyedCount = 0;
+};
+
+class UTestDerived : public UTestThing
+{
+    DECLARE_UCLASS(UTestDerived, UTestThing, "/Script/EngineTests")
+};
+
+class UTestAbstract : public UObject
+{
+    DECLARE_UCLASS_FLAGS(UTestAbstract, UObject, "/Script/EngineTests", CLASS_Abstract)
+};
+} // namespace
+
+TEST(ObjectTest, NamesAreGeneratedOrUniquifiedPerOuter)
+{
+    UTestThing* Outer = NewObject<UTestThing>();
+    UTestThing* A = NewObject<UTestThing>(Outer, FName("Same"));
+    UTestThing* B = NewObject<UTestThing>(Outer, FName("Same"));
+    UTestThing* C = NewObject<UTestThing>(GetTransientPackage(), FName("Same"));
+    EXPECT_EQ(A->GetName(), FString("Same"));
+    EXPECT_EQ(B->GetName(), FString("Same_1"));
+    EXPECT_EQ(C->GetName(), FString("Same"));
+    EXPECT_TRUE(NewObject<UTestThing>(Outer)->GetName().StartsWith(FString("TestThing_")));
+    EXPECT_EQ(A->GetOuter(), Outer);
+    // A destroyed object gives its name back at once.
+    A->MarkAsGarbage();
+    EXPECT_EQ(NewObject<UTestThing>(Outer, FName("Same"))->GetName(), FString("Same"));
+    CollectGarbage();
+}
+
+TEST(ObjectTest, ClassesKnowTheirHierarchyDefaultsAndPaths)
+{
+    UClass* Derived = UTestDerived::StaticClass();
+    EXPECT_TRUE(Derived->IsChildOf(UTestThing::StaticClass()));
+    EXPECT_FALSE(UTestThing::StaticClass()->IsChildOf(Derived));
+    EXPECT_EQ(Derived->GetName(), FString("TestDerived"));
+    EXPECT_EQ(StaticLoadClass(UTestThing::StaticClass(), nullptr, FString("/Script/EngineTests.TestDerived")), Derived);
+    EXPECT_EQ(StaticLoadClass(UTestDerived::StaticClass(), nullptr, FString("/Script/EngineTests.TestThing")), nullptr);
+    EXPECT_EQ(Derived->GetDefaultObject(), Derived->GetDefaultObject());
+    EXPECT_TRUE(Derived->GetDefaultObject()->HasAnyFlags(RF_ClassDefaultObject));
+    EXPECT_EQ(NewObject<UTestAbstract>(), nullptr);
+    EXPECT_EQ(NewObject<UTestThing>(GetTransientPackage(), UObject::StaticClass()), nullptr);
+
+    TSubclassOf<UTestDerived> Sub(UTestThing::StaticClass());
+    EXPECT_EQ(Sub.Get(), nullptr);
+    Sub = Derived;
+    EXPECT_EQ(Sub.Get(), Derived);
+}
+
+TEST(ObjectTest, RuntimeClassesRunTheirInitializersAndLoadByPath)
+{
+    UClass* Blueprint = UClass::CreateRuntimeClass(FString("/Game/Tests/BP_Thing.BP_Thing_C"), UTestThing::StaticClass(),
+                                                   [](UObject* O) { static_cast<UTestThing*>(O)->Value = 7; });
+    UClass* Child = UClass::CreateRuntimeClass(FString("/Game/Tests/BP_Child.BP_Child_C"), Blueprint,
+                                               [](UObject* O) { static_cast<UTestThing*>(O)->Value *= 3; });
+    UTestThing* Made = NewObject<UTestThing>(GetTransientPackage(), Child);
+    ASSERT_NE(Made, nullptr);
+    EXPECT_EQ(Made->Value, 21);
+    EXPECT_EQ(Made->GetClass(), Child);
+    EXPECT_TRUE(Made->IsA<UTestThing>());
+    EXPECT_EQ(StaticLoadClass(UTestThing::StaticClass(), nullptr, FString("Class'/Game/Tests/BP_Thing.BP_Thing_C'")),
+              Blueprint);
+    EXPECT_EQ(StaticLoadClass(UTestThing::StaticClass(), nullptr, FString("/Game/Tests/BP_Child")), Child);
+    EXPECT_EQ(StaticLoadClass(UTestThing::StaticClass(), nullptr, FString("/Game/Tests/Missing")), nullptr);
+}
+
+TEST(ObjectTest, CollectionDeletesOnlyWhatNothingHolds)
+{
+    CollectGarbage();
+    UTestThing::DestroyedCount = 0;
+    TObjectPtr<UTestThing> Held = NewObject<UTestThing>();
+    UTestThing* Rooted = NewObject<UTestThing>();
+    Rooted->AddToRoot();
+    UTestThing* Chain = NewObject<UTestThing>();
+    Held->Held = Chain;
+    const TWeakObjectPtr<UTestThing> Loose = NewObject<UTestThing>();
+    const TWeakObjectPtr<UTestThing> WeakChain = Chain;
+
+    // Nothing is deleted before a collection runs.
+    EXPECT_TRUE(Loose.IsValid());
+    CollectGarbage();
+    EXPECT_FALSE(Loose.IsValid());
+    EXPECT_TRUE(WeakChain.IsValid());
+    EXPECT_EQ(UTestThing::DestroyedCount, 1);
+
+    // Dropping the head of a chain frees the whole chain in one collection.
+    Held = nullptr;
+    CollectGarbage();
+    EXPECT_FALSE(WeakChain.IsValid());
+    EXPECT_EQ(UTestThing::DestroyedCount, 3);
+
+    Rooted->RemoveFromRoot();
+    CollectGarbage();
+    EXPECT_EQ(UTestThing::DestroyedCount, 4);
+}
+
+TEST(ObjectTest, WeakPointersDieWithGarbageAndCompareEqualWhenBothDead)
+{
+    TObjectPtr<UTestThing> A = NewObject<UTestThing>();
+    TObjectPtr<UTestThing> B = NewObject<UTestThing>();
+    TWeakObjectPtr<UTestThing> WeakA = A.Get();
+    TWeakObjectPtr<UTestThing> WeakB = B.Get();
+    EXPECT_FALSE(WeakA == WeakB);
+    A->MarkAsGarbage();
+    EXPECT_EQ(WeakA.Get(), nullptr);
+    EXPECT_EQ(WeakA.Get(true), A.Get());
+    EXPECT_FALSE(WeakA == WeakB);
+    B->MarkAsGarbage();
+    EXPECT_TRUE(WeakA == WeakB);
+    EXPECT_TRUE(WeakA == TWeakObjectPtr<UTestThing>());
+    // Memory stays while held, so calls on a destroyed object remain safe until collection.
+    EXPECT_EQ(A->Value, 1);
+    A = nullptr;
+    B = nullptr;
+    CollectGarbage();
+}
+
+TEST(AssetTest, PathsLoadRegisteredObjectsFactoriesAndRedirectors)
+{
+    FAssetRegistry::Reset();
+    UTestThing* Thing = NewObject<UTestThing>();
+    FAssetRegistry::RegisterObject(FString("/Game/Things/Thing.Thing"), Thing);
+    int32 FactoryRuns = 0;
+    FAssetRegistry::RegisterFactory(FString("/Game/Things/Lazy.Lazy"),
+                                    [&FactoryRuns]() -> UObject*
+                                    {
+                                        ++FactoryRuns;
+                                        return NewObject<UTestDerived>();
+                                    });
+    FAssetRegistry::AddRedirector(FString("/Game/Old/Thing.Thing"), FString("/Game/Things/Thing.Thing"));
+    FAssetRegistry::AddRedirector(FString("/Game/Loop/A.A"), FString("/Game/Loop/B.B"));
+    FAssetRegistry::AddRedirector(FString("/Game/Loop/B.B"), FString("/Game/Loop/A.A"));
+
+    EXPECT_EQ(FSoftObjectPath("/Game/Things/Thing").TryLoad(), Thing);
+    EXPECT_EQ(FSoftObjectPath("TestThing'/Game/Things/Thing.Thing'").TryLoad(), Thing);
+    EXPECT_EQ(FSoftObjectPath("/game/things/thing.thing").TryLoad(), Thing);
+    EXPECT_EQ(FSoftObjectPath("/Game/Old/Thing.Thing").TryLoad(), Thing);
+    EXPECT_EQ(FSoftObjectPath("/Game/Loop/A.A").TryLoad(), nullptr);
+    EXPECT_EQ(FSoftObjectPath("Things/Thing.Thing").TryLoad(), nullptr);
+
+    const TSoftObjectPtr<UTestDerived> Lazy(FSoftObjectPath("/Game/Things/Lazy.Lazy"));
+    EXPECT_EQ(Lazy.Get(), nullptr);
+    UTestDerived* Loaded = Lazy.LoadSynchronous();
+    ASSERT_NE(Loaded, nullptr);
+    EXPECT_EQ(Lazy.Get(), Loaded);
+    EXPECT_EQ(Lazy.LoadSynchronous(), Loaded);
+    EXPECT_EQ(FactoryRuns, 1);
+    EXPECT_EQ(TSoftObjectPtr<UTestDerived>(FSoftObjectPath("/Game/Things/Thing.Thing")).LoadSynchronous(), nullptr);
+    EXPECT_EQ(TSoftObjectPtr<UTestThing>().LoadSynchronous(), nullptr);
+
+    // The registry keeps its objects alive.
+    CollectGarbage();
+    EXPECT_EQ(FSoftObjectPath("/Game/Things/Thing.Thing").TryLoad(), Thing);
+    FAssetRegistry::Reset();
+    CollectGarbage();
+}
+
+TEST(DelegateTest, BroadcastsInBindingOrderAndSkipsDeadObjects)
+{
+    TMulticastDelegate<void(int32)> Delegate;
+    std::vector<int32> Calls;
+    TObjectPtr<UTestThing> Alive = NewObject<UTestThing>();
+    TObjectPtr<UTestThing> Dying = NewObject<UTestThing>();
+    Delegate.AddLambda([&](int32 V) { Calls.push_back(V); });
+    Delegate.AddWeakLambda(Dying.Get(), [&](int32 V) { Calls.push_back(V * 100); });
+    Delegate.AddUObject(Alive.Get(), &UTestThing::OnValue);
+    Dying->MarkAsGarbage();
+    EXPECT_FALSE(Delegate.IsBoundToObject(Dying.Get()));
+    EXPECT_TRUE(Delegate.IsBoundToObject(Alive.Get()));
+    Delegate.Broadcast(5);
+    EXPECT_EQ(Calls, std::vector<int32>{5});
+    EXPECT_EQ(Alive->Value, 5);
+
+    Delegate.RemoveAll(Alive.Get());
+    EXPECT_FALSE(Delegate.IsBoundToObject(Alive.Get()));
+    Delegate.Clear();
+    EXPECT_FALSE(Delegate.IsBound());
+}
+
+TEST(DelegateTest, DynamicBindingsAreIdentifiedByObjectAndFunction)
+{
+    TMulticastDelegate<void()> Delegate;
+    TObjectPtr<UTestThing> Thing = NewObject<UTestThing>();
+    Delegate.AddUniqueDynamic(Thing.Get(), &UTestThing::OnPing);
+    Delegate.AddUniqueDynamic(Thing.Get(), &UTestThing::OnPing);
+    Delegate.Broadcast();
+    EXPECT_EQ(Thing->Pings, 1);
+    // Remove then add again is idempotent.
+    Delegate.RemoveDynamic(Thing.Get(), &UTestThing::OnPing);
+    Delegate.AddDynamic(Thing.Get(), &UTestThing::OnPing);
+    Delegate.Broadcast();
+    EXPECT_EQ(Thing->Pings, 2);
+    EXPECT_TRUE(Delegate.IsAlreadyBound(Thing.Get(), &UTestThing::OnPing));
+}
+
+TEST(DelegateTest, HandlersMayChangeBindingsDuringABroadcast)
+{
+    TMulticastDelegate<void()> Delegate;
+    std::vector<char> Calls;
+    FDelegateHandle Second;
+    FDelegateHandle First = Delegate.AddLambda(
+        [&]
+        {
+            Calls.push_back('a');
+            Delegate.Remove(First); // itself
+            Delegate.Remove(Second);
+            Delegate.AddLambda([&] { Calls.push_back('n'); });
+            if (Calls.size() < 3)
+            {
+                Delegate.Broadcast(); // re-entrant
+            }
+        });
+    Second = Delegate.AddLambda([&] { Calls.push_back('b'); });
+    Delegate.AddLambda([&] { Calls.push_back('c'); });
+    Delegate.Broadcast();
+    // 'b' was removed before its turn, the new binding waits for the next broadcast, and the inner
+    // broadcast ran only what was live at its start.
+    EXPECT_EQ(std::string(Calls.begin(), Calls.end()), "acnc");
+    Calls.clear();
+    Delegate.Broadcast();
+    EXPECT_EQ(std::string(Calls.begin(), Calls.end()), "cn");
+}
+
+TEST(DelegateTest, SingleCastAnswersDefaultWhenUnbound)
+{
+    TDelegate<int32(int32)> Delegate;
+    EXPECT_EQ(Delegate.Execute(3), 0);
+    TObjectPtr<UTestThing> Thing = NewObject<UTestThing>();
+    Delegate.BindWeakLambda(Thing.Get(), [](int32 V) { return V * 2; });
+    EXPECT_EQ(Delegate.Execute(3), 6);
+    Thing->MarkAsGarbage();
+    EXPECT_FALSE(Delegate.IsBound());
+    EXPECT_EQ(Delegate.Execute(3), 0);
+}

@@ -1,0 +1,190 @@
+#pragma once
+
+#include "QuelvanDialogueSegmentInfo.h"
+#include "QuelvanDialogueStyleInfo.h"
+
+#include "core/Text.h"
+#include "object/Delegate.h"
+#include "object/Tickable.h"
+#include "ui/Widget.h"
+
+#include <unordered_map>
+
+class FXmlNode;
+class UQuelvanDialogueMsgTextBlock;
+class UQuelvanDialogueMsgDecorator;
+
+enum class EQuelvanDialogueTextOverflowWrapMethod : uint8
+{
+    Normal = 0,   // wrap between words
+    BreakAll = 1, // wrap between any two characters
+};
+
+enum class EQuelvanDialogueTextOverflowWarpMethod_DEPRECATED : uint8
+{
+    Normal = 0,
+    BreakAll = 1,
+    Invalidated = 2,
+};
+
+// One widget's worth of a segment: a character range of a text segment on one line, or one image.
+struct FQuelvanDialogueBlockInfo
+{
+    FString MsgText;
+    TWeakObjectPtr<UWidget> Widget;
+    TWeakObjectPtr<UWidget> BackgroundButton;
+    FString RubyText;
+    TWeakObjectPtr<UWidget> RubyTextWidget;
+    int32 CurrentCharIndex = 0;
+    int32 SegmentReferenceIndex = -1;
+    FName Name;
+    FVector2D BlockSize;
+    FVector2D RubyTextBlockSize;
+};
+
+struct FQuelvanDialogueLineInfo
+{
+    int32 CurrentDialogueBlockIndex = 0;
+    int32 MaxLineHeight = 0;
+    int32 LineWidth = 0;
+    std::vector<FQuelvanDialogueBlockInfo> DialogueBlockInfoList;
+    FVector2D Position;
+    bool bNewPage = false;
+};
+
+struct FQuelvanDialoguePageInfo
+{
+    int32 StartLineIndex = -1;
+    // One past the last line.
+    int32 EndLineIndex = -1;
+    float PageHeight = 0.f;
+};
+
+struct FQuelvanDialogueDialoguePageResult
+{
+    int32 PageIndex = -1;
+};
+
+// Options of a hyperlink reference; keys compare without regard to case.
+using FQuelvanUrlEncodeMap =
+    std::unordered_map<FString, FString, FStringCaseInsensitiveHash, FStringCaseInsensitiveEqual>;
+
+struct FQuelvanDialogueHypertextResult
+{
+    TObjectPtr<UQuelvanDialogueMsgTextBlock> DialogueMsgTextBlock;
+    int32 SegmentIndex = -1;
+    int32 LineIndex = -1;
+    int32 BlockIndex = -1;
+    FString HypertextReference;
+    FQuelvanUrlEncodeMap UrlEncodeMap;
+};
+
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnQuelvanHypertextEvent, const FQuelvanDialogueHypertextResult&, InResult)
+DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnQuelvanDialogueMsgEvent)
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnQuelvanDialoguePageEvent, const FQuelvanDialogueDialoguePageResult&,
+                                            InResult)
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FOnQuelvanDialogueCustomEvent, const FString&, InEventName,
+                                             const FQuelvanDialogueSegmentInfo&, InSegInfo)
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnQuelvanDialogueCharAdvancedEvent, const FQuelvanDialogueBlockInfo&,
+                                            InCurrentBlockInfo)
+
+// The dialogue message widget: a canvas that shows one rich-text message and types it out character by
+// character, page by page.
+class UQuelvanDialogueMsgTextBlock : public UCanvasPanel, public FTickableGameObject
+{
+    DECLARE_UCLASS(UQuelvanDialogueMsgTextBlock, UCanvasPanel, "/Script/QuelvanUI")
+
+public:
+    UQuelvanDialogueMsgTextBlock();
+
+    // Turns Text into SegmentInfoList (the first step of every rebuild).
+    virtual void BuildSegmentInfoList();
+
+    // The segment every parsed segment descends from, made from the block's own text properties.
+    FQuelvanDialogueSegmentInfo MakeDefaultSegmentInfo() const;
+    // A copy of the parent with the element's type and attributes applied.
+    FQuelvanDialogueSegmentInfo ParseSegmentInfo(const FQuelvanDialogueSegmentInfo& InParent, const FXmlNode* InNode);
+    // Appends the segments of a node, its descendants first, then of each following sibling.
+    void ParseXmlNodeList(const FQuelvanDialogueSegmentInfo& InParent, const FXmlNode* InNode);
+    // Applies the first style of that name from the block's own list, then from each style table.
+    void ApplySegmentStyle(FQuelvanDialogueSegmentInfo& InOutSegInfo, const FString& InStyleName);
+    void AddPlainTextSegment(const FString& InText);
+
+    void PostLoad() override;
+
+    // Ticking comes with playback.
+    void Tick(float /*DeltaTime*/) override {}
+    bool IsTickable() const override { return false; }
+    bool IsTickableInEditor() const override { return true; }
+
+    // Events; each native twin is broadcast right after its reflected delegate.
+    FOnQuelvanHypertextEvent OnHypertextClickedDelegate;
+    FOnQuelvanHypertextEvent OnHypertextClickedDelegateNative;
+    FOnQuelvanHypertextEvent OnHypertextPressedDelegate;
+    FOnQuelvanHypertextEvent OnHypertextPressedDelegateNative;
+    FOnQuelvanHypertextEvent OnHypertextReleasedDelegate;
+    FOnQuelvanHypertextEvent OnHypertextReleasedDelegateNative;
+    FOnQuelvanHypertextEvent OnHypertextHoveredDelegate;
+    FOnQuelvanHypertextEvent OnHypertextHoveredDelegateNative;
+    FOnQuelvanHypertextEvent OnHypertextUnhoveredDelegate;
+    FOnQuelvanHypertextEvent OnHypertextUnhoveredDelegateNative;
+    FOnQuelvanDialogueMsgEvent OnDialogueMsgLoopFunction;
+    FOnQuelvanDialogueMsgEvent OnDialogueMsgLoopFunctionNative;
+    FOnQuelvanDialogueMsgEvent OnDialogueMsgCompleteFunction;
+    FOnQuelvanDialogueMsgEvent OnDialogueMsgCompleteFunctionNative;
+    FOnQuelvanDialoguePageEvent OnSetDialoguePageFunction;
+    FOnQuelvanDialoguePageEvent OnSetDialoguePageFunctionNative;
+    FOnQuelvanDialoguePageEvent OnDialoguePageEndFunction;
+    FOnQuelvanDialoguePageEvent OnDialoguePageEndFunctionNative;
+    FOnQuelvanDialogueMsgEvent OnRebuildDialogueDelegate;
+    FOnQuelvanDialogueMsgEvent OnRebuildDialogueDelegateNative;
+    FOnQuelvanDialogueCustomEvent OnCustomEventDelegate;
+    FOnQuelvanDialogueCustomEvent OnCustomEventDelegateNative;
+    FOnQuelvanDialogueCharAdvancedEvent OnCharAdvancedDelegate;
+    FOnQuelvanDialogueCharAdvancedEvent OnCharAdvancedDelegateNative;
+
+    // Properties.
+    FText Text;
+    EQuelvanDialogueTextOverflowWrapMethod TextOverFlowWrapMethod = EQuelvanDialogueTextOverflowWrapMethod::Normal;
+    EQuelvanDialogueTextOverflowWarpMethod_DEPRECATED TextOverFlowWarpMethod =
+        EQuelvanDialogueTextOverflowWarpMethod_DEPRECATED::Invalidated;
+    float DialogueMsgSpeed = 0.01f;
+    bool bIsStartTickDialogueMsg = false;
+    bool bIsRepeatDialogueMsg = false;
+    float RepeatDialogueMsgInterval = 1.f;
+    bool bIsDialogueMsgText = false;
+    bool bIsAutoNextDialogueMsgPage = true;
+    float AutoNextDialogueMsgPageIntervalRate = 0.01f;
+    float AutoNextDialogueMsgPageIntervalMin = 1.f;
+    float AutoNextDialogueMsgPageIntervalMax = 10.f;
+    bool bIgnoreTimeDilation = false;
+    float CustomTimeDilation = 1.f;
+    bool bForceRebuildDialogueMsgText = false;
+    std::vector<TSubclassOf<UQuelvanDialogueStyleInfo>> StyleInfoClassList;
+    std::vector<FQuelvanDialogueSegmentInfoStyle> SegmentStyleList;
+    bool bIsRichText = true;
+    FSlateColor ColorAndOpacity{FLinearColor(1.f, 1.f, 1.f, 1.f)};
+    FSlateFontInfo Font;
+    FVector2D ShadowOffset{1.f, 1.f};
+    FLinearColor ShadowColorAndOpacity{0.f, 0.f, 0.f, 0.f};
+    ETextJustify::Type Justification = ETextJustify::Left;
+    FMargin LineMargin{30.f, 10.f, 30.f, 5.f};
+    TSubclassOf<UQuelvanButton> DefaultButtonStyleWidgetClass;
+    std::vector<TSubclassOf<UQuelvanDialogueMsgDecorator>> DecoratorClasses;
+    std::vector<TObjectPtr<UQuelvanDialogueStyleInfo>> StyleInfoList;
+
+    // Build results and playback state.
+    std::vector<FQuelvanDialogueSegmentInfo> SegmentInfoList;
+    std::vector<FQuelvanDialogueLineInfo> LineInfoList;
+    std::vector<FQuelvanDialoguePageInfo> PageInfoList;
+    int32 TotalTextLength = 0;
+    float MaxLineWidth = 0.f;
+    int32 CurrentLineIndex = 0;
+    int32 CurrentPageIndex = 0;
+    float DialogueMsgTime = 0.f;
+    float RepeatDialogueMsgTime = 0.f;
+    float AutoNextDialogueMsgPageTime = 0.f;
+    float AutoNextDialogueMsgPageInterval = 1.f;
+    bool bRebuildDialogueRequested = false;
+    float PageOffsetY = 0.f;
+};
