@@ -1,0 +1,453 @@
+#include "xml/XmlFile.h"
+
+#include "core/Paths.h"
+
+#include <algorithm>
+#include <exception>
+#include <string_view>
+
+namespace
+{
+// Markup and word splitting agree on one definition of white space: every control character and the
+// blank.
+constexpr bool IsSpace(TCHAR C)
+{
+    return C <= U' ';
+}
+
+constexpr bool IsNameChar(TCHAR C)
+{
+    return C > U' ' && C != U'<' && C != U'>' && C != U'/' && C != U'=' && C != U'\'' && C != U'"';
+}
+
+const TCHAR* SkipSpace(const TCHAR* P, const TCHAR* End)
+{
+    while (P != End && IsSpace(*P))
+    {
+        ++P;
+    }
+    return P;
+}
+
+const TCHAR* SkipName(const TCHAR* P, const TCHAR* End)
+{
+    while (P != End && IsNameChar(*P))
+    {
+        ++P;
+    }
+    return P;
+}
+
+bool StartsWith(const TCHAR* P, const TCHAR* End, std::u32string_view Literal)
+{
+    return size_t(End - P) >= Literal.size() && std::equal(Literal.begin(), Literal.end(), P);
+}
+
+bool SameNameIgnoringCase(const std::u32string& Name, const TCHAR* Begin, const TCHAR* End)
+{
+    return Name.size() == size_t(End - Begin) &&
+           std::equal(Name.begin(), Name.end(), Begin,
+                      [](TCHAR A, TCHAR B) { return A == B || FChar::ToLower(A) == FChar::ToLower(B); });
+}
+
+// P is at '&'. Returns the position after the reference and its character, or null when the text
+// there is no reference we know (the caller then keeps it as written).
+const TCHAR* ReadReference(const TCHAR* P, const TCHAR* End, TCHAR& OutChar)
+{
+    struct FNamed
+    {
+        std::u32string_view Name;
+        TCHAR Char;
+    };
+    static constexpr FNamed Named[] = {
+        {U"amp;", U'&'}, {U"lt;", U'<'}, {U"gt;", U'>'}, {U"quot;", U'"'}, {U"apos;", U'\''},
+    };
+    ++P;
+    for (const FNamed& Entity : Named)
+    {
+        if (StartsWith(P, End, Entity.Name))
+        {
+            OutChar = Entity.Char;
+            return P + Entity.Name.size();
+        }
+    }
+    if (P == End || *P != U'#')
+    {
+        return nullptr;
+    }
+    ++P;
+    const bool bHex = P != End && *P == U'x';
+    if (bHex)
+    {
+        ++P;
+    }
+    const TCHAR* const Digits = P;
+    uint32 Value = 0;
+    for (; P != End; ++P)
+    {
+        const int32 Digit = bHex ? FChar::HexValue(*P) : (FChar::IsDigit(*P) ? int32(*P - U'0') : -1);
+        if (Digit < 0)
+        {
+            break;
+        }
+        // Past the last code point the value only needs to stay out of range, not exact.
+        if (Value <= 0x10FFFF)
+        {
+            Value = Value * (bHex ? 16 : 10) + uint32(Digit);
+        }
+    }
+    if (P == Digits || P == End || *P != U';')
+    {
+        return nullptr;
+    }
+    // U+0000 is left out on purpose: it would cut the value short for anyone reading it as a C string.
+    if (Value == 0 || Value > 0x10FFFF || (Value >= 0xD800 && Value <= 0xDFFF))
+    {
+        return nullptr;
+    }
+    OutChar = TCHAR(Value);
+    return P + 1;
+}
+
+void DecodeValue(const TCHAR* P, const TCHAR* End, std::u32string& Out)
+{
+    Out.reserve(size_t(End - P));
+    while (P != End)
+    {
+        const TCHAR* const Amp = std::find(P, End, U'&');
+        Out.append(P, Amp);
+        if (Amp == End)
+        {
+            break;
+        }
+        TCHAR Char = 0;
+        if (const TCHAR* const After = ReadReference(Amp, End, Char))
+        {
+            Out.push_back(Char);
+            P = After;
+        }
+        else
+        {
+            Out.push_back(U'&');
+            P = Amp + 1;
+        }
+    }
+}
+
+// Appends the words of one text run, each preceded by a blank unless Out is still empty.
+void AppendWords(const TCHAR* P, const TCHAR* End, std::u32string& Out)
+{
+    while (true)
+    {
+        P = SkipSpace(P, End);
+        if (P == End)
+        {
+            return;
+        }
+        // Words already separated by one blank are copied together; most text is like that.
+        const TCHAR* const Start = P;
+        while (true)
+        {
+            while (P != End && !IsSpace(*P))
+            {
+                ++P;
+            }
+            if (P == End || *P != U' ' || P + 1 == End || IsSpace(P[1]))
+            {
+                break;
+            }
+            ++P;
+        }
+        if (!Out.empty())
+        {
+            Out.push_back(U' ');
+        }
+        Out.append(Start, P);
+    }
+}
+} // namespace
+
+const FXmlNode* FXmlNode::FindChildNode(const FString& InTag) const
+{
+    for (const FXmlNode* Child : Children)
+    {
+        if (Child->Tag.Equals(InTag, ESearchCase::IgnoreCase))
+        {
+            return Child;
+        }
+    }
+    return nullptr;
+}
+
+FString FXmlNode::GetAttribute(const FString& InTag) const
+{
+    for (const FXmlAttribute& Attribute : Attributes)
+    {
+        if (Attribute.GetTag().Equals(InTag, ESearchCase::IgnoreCase))
+        {
+            return Attribute.GetValue();
+        }
+    }
+    return FString();
+}
+
+FXmlFile::FXmlFile(const FString& InFile, EConstructMethod::Type ConstructMethod)
+{
+    LoadFile(InFile, ConstructMethod);
+}
+
+bool FXmlFile::LoadFile(const FString& InFile, EConstructMethod::Type ConstructMethod)
+{
+    // Nothing is cleared before parsing: a buffer may be text of the document being replaced.
+    LastError.Empty();
+    try
+    {
+        if (ConstructMethod == EConstructMethod::ConstructFromBuffer)
+        {
+            return Parse(InFile);
+        }
+        FString Text;
+        if (!FFileHelper::LoadFileToString(Text, InFile))
+        {
+            Clear();
+            LastError = FString("cannot read file ") + InFile;
+            return false;
+        }
+        return Parse(Text);
+    }
+    catch (const std::exception&)
+    {
+        Clear();
+        LastError = FString("out of memory");
+        return false;
+    }
+}
+
+void FXmlFile::Clear()
+{
+    Nodes.clear();
+    LastError.Empty();
+}
+
+bool FXmlFile::Parse(const FString& Text)
+{
+    const std::u32string& Data = Text.GetData();
+    const TCHAR* const Begin = Data.data();
+    const TCHAR* const End = Begin + Data.size();
+    const TCHAR* P = Begin;
+
+    std::vector<FXmlNode> Parsed;
+    auto Fail = [&](const char* Message, const TCHAR* At)
+    {
+        int32 Line = 1;
+        const TCHAR* LineStart = Begin;
+        for (const TCHAR* C = Begin; C != At; ++C)
+        {
+            if (*C == U'\n')
+            {
+                ++Line;
+                LineStart = C + 1;
+            }
+        }
+        Nodes.clear();
+        LastError = FString::Printf("%s (line %d, column %d)", Message, Line, int32(At - LineStart) + 1);
+        return false;
+    };
+
+    if (P != End && *P == 0xFEFF)
+    {
+        ++P;
+    }
+    // Every element starts with its own '<', and takes at least four characters ("<a/>").
+    Parsed.reserve(std::min(size_t(std::count(P, End, U'<')), Data.size() / 4 + 1));
+
+    // Indices into Parsed of the elements still open; bounded by MaxDepth.
+    std::vector<int32> Open;
+    Open.reserve(32);
+    while (true)
+    {
+        if (Open.empty())
+        {
+            P = SkipSpace(P, End);
+            if (P == End)
+            {
+                break;
+            }
+            if (*P != U'<')
+            {
+                return Fail("text outside the root element", P);
+            }
+        }
+        else
+        {
+            const TCHAR* const RunEnd = std::find(P, End, U'<');
+            AppendWords(P, RunEnd, Parsed[size_t(Open.back())].Content.GetData());
+            P = RunEnd;
+            if (P == End)
+            {
+                return Fail("unclosed element", P);
+            }
+        }
+
+        const TCHAR* const Markup = P++;
+        if (P == End)
+        {
+            return Fail("unexpected end of document", Markup);
+        }
+        if (*P == U'!')
+        {
+            if (!StartsWith(P, End, U"!--"))
+            {
+                return Fail("unsupported markup", Markup);
+            }
+            const std::u32string_view Rest(P + 3, size_t(End - (P + 3)));
+            const size_t Close = Rest.find(U"-->");
+            if (Close == std::u32string_view::npos)
+            {
+                return Fail("unterminated comment", Markup);
+            }
+            P = Rest.data() + Close + 3;
+            continue;
+        }
+        if (*P == U'?')
+        {
+            return Fail("unsupported processing instruction", Markup);
+        }
+
+        if (*P == U'/')
+        {
+            const TCHAR* const NameBegin = ++P;
+            P = SkipName(P, End);
+            const TCHAR* const NameEnd = P;
+            P = SkipSpace(P, End);
+            if (P == End)
+            {
+                return Fail("unexpected end of document", Markup);
+            }
+            if (NameBegin == NameEnd || *P != U'>')
+            {
+                return Fail("malformed end tag", Markup);
+            }
+            ++P;
+            if (Open.empty())
+            {
+                return Fail("end tag without a start tag", Markup);
+            }
+            if (!SameNameIgnoringCase(Parsed[size_t(Open.back())].Tag.GetData(), NameBegin, NameEnd))
+            {
+                return Fail("mismatched end tag", Markup);
+            }
+            Open.pop_back();
+            continue;
+        }
+
+        if (Open.empty() && !Parsed.empty())
+        {
+            return Fail("more than one root element", Markup);
+        }
+        const TCHAR* const NameBegin = P;
+        P = SkipName(P, End);
+        if (P == NameBegin)
+        {
+            return Fail(P == End ? "unexpected end of document" : "malformed start tag", Markup);
+        }
+        if (Open.size() >= size_t(MaxDepth))
+        {
+            return Fail("elements nested too deeply", Markup);
+        }
+        const int32 Index = int32(Parsed.size());
+        FXmlNode& Node = Parsed.emplace_back();
+        Node.Tag.GetData().assign(NameBegin, P);
+        if (!Open.empty())
+        {
+            Node.ParentIndex = Open.back();
+            ++Parsed[size_t(Open.back())].NumChildren;
+        }
+
+        // Attributes up to '>' or "/>". Node stays valid: nothing is added to Parsed in here.
+        while (true)
+        {
+            P = SkipSpace(P, End);
+            if (P == End)
+            {
+                return Fail("unexpected end of document", Markup);
+            }
+            if (*P == U'>')
+            {
+                ++P;
+                Open.push_back(Index);
+                break;
+            }
+            if (*P == U'/')
+            {
+                ++P;
+                if (P == End)
+                {
+                    return Fail("unexpected end of document", Markup);
+                }
+                if (*P != U'>')
+                {
+                    return Fail("malformed start tag", Markup);
+                }
+                ++P;
+                break;
+            }
+            const TCHAR* const AttrBegin = P;
+            P = SkipName(P, End);
+            if (P == AttrBegin)
+            {
+                return Fail("malformed attribute", AttrBegin);
+            }
+            const TCHAR* const AttrEnd = P;
+            P = SkipSpace(P, End);
+            if (P != End && *P == U'=')
+            {
+                P = SkipSpace(P + 1, End);
+            }
+            else if (P != End)
+            {
+                return Fail("attribute without a value", AttrBegin);
+            }
+            if (P == End)
+            {
+                return Fail("unexpected end of document", Markup);
+            }
+            const TCHAR Quote = *P;
+            if (Quote != U'"' && Quote != U'\'')
+            {
+                return Fail("unquoted attribute value", P);
+            }
+            const TCHAR* const ValueBegin = ++P;
+            P = std::find(P, End, Quote);
+            if (P == End)
+            {
+                return Fail("unterminated attribute value", ValueBegin - 1);
+            }
+            FXmlAttribute& Attribute = Node.Attributes.emplace_back(FString(), FString());
+            Attribute.Tag.GetData().assign(AttrBegin, AttrEnd);
+            DecodeValue(ValueBegin, P, Attribute.Value.GetData());
+            ++P;
+        }
+    }
+    if (Parsed.empty())
+    {
+        return Fail("no root element", End);
+    }
+
+    // Parsed no longer moves, so the links can be made now.
+    for (FXmlNode& Node : Parsed)
+    {
+        Node.Children.reserve(size_t(Node.NumChildren));
+    }
+    for (size_t I = 1; I < Parsed.size(); ++I)
+    {
+        FXmlNode& Parent = Parsed[size_t(Parsed[I].ParentIndex)];
+        if (!Parent.Children.empty())
+        {
+            Parent.Children.back()->NextNode = &Parsed[I];
+        }
+        Parent.Children.push_back(&Parsed[I]);
+    }
+    Nodes = std::move(Parsed);
+    return true;
+}

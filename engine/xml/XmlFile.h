@@ -1,0 +1,100 @@
+#pragma once
+
+#include "core/String.h"
+
+#include <vector>
+
+class FXmlFile;
+
+// One name="value" pair of an element; the value is already entity-decoded.
+class FXmlAttribute
+{
+public:
+    FXmlAttribute(const FString& InTag, const FString& InValue) : Tag(InTag), Value(InValue) {}
+
+    const FString& GetTag() const { return Tag; }
+    const FString& GetValue() const { return Value; }
+
+private:
+    friend class FXmlFile;
+    FString Tag;
+    FString Value;
+};
+
+// An element of a parsed document. Nodes live in their FXmlFile and are only valid while it is.
+class FXmlNode
+{
+public:
+    const FXmlNode* GetNextNode() const { return NextNode; }
+    const std::vector<FXmlNode*>& GetChildrenNodes() const { return Children; }
+    const FXmlNode* GetFirstChildNode() const { return Children.empty() ? nullptr : Children.front(); }
+    // First child whose tag equals InTag, ignoring case.
+    const FXmlNode* FindChildNode(const FString& InTag) const;
+    // The element name as written.
+    const FString& GetTag() const { return Tag; }
+    // The words of the element's own text (not its children's), joined with single blanks. Entities
+    // are left as written.
+    const FString& GetContent() const { return Content; }
+    // In document order, duplicates included.
+    const std::vector<FXmlAttribute>& GetAttributes() const { return Attributes; }
+    // Value of the first attribute named InTag, ignoring case; empty when there is none.
+    FString GetAttribute(const FString& InTag) const;
+
+private:
+    friend class FXmlFile;
+    FString Tag;
+    FString Content;
+    std::vector<FXmlAttribute> Attributes;
+    std::vector<FXmlNode*> Children;
+    FXmlNode* NextNode = nullptr;
+    // Filled while parsing, before the pointers above can be fixed.
+    int32 ParentIndex = INDEX_NONE;
+    int32 NumChildren = 0;
+};
+
+namespace EConstructMethod
+{
+enum Type
+{
+    ConstructFromFile,
+    ConstructFromBuffer,
+};
+}
+
+// A small, strict XML reader for markup embedded in text. White space means any character up to
+// U+0020. Comments are skipped; processing instructions, CDATA and DOCTYPE are rejected. A leading
+// byte order mark is ignored.
+class FXmlFile
+{
+public:
+    static constexpr int32 MaxDepth = 256;
+
+    FXmlFile() = default;
+    // InFile is a path for ConstructFromFile and the document itself for ConstructFromBuffer.
+    explicit FXmlFile(const FString& InFile,
+                      EConstructMethod::Type ConstructMethod = EConstructMethod::ConstructFromFile);
+
+    // Nodes point at each other, so a copy would point into the original.
+    FXmlFile(const FXmlFile&) = delete;
+    FXmlFile& operator=(const FXmlFile&) = delete;
+    // Moving keeps the node storage where it is, so the links stay valid.
+    FXmlFile(FXmlFile&&) noexcept = default;
+    FXmlFile& operator=(FXmlFile&&) noexcept = default;
+
+    // Replaces whatever was loaded; false (and no root) when the file is missing or malformed.
+    bool LoadFile(const FString& InFile,
+                  EConstructMethod::Type ConstructMethod = EConstructMethod::ConstructFromFile);
+    // Why the last load failed; empty after a successful one.
+    FString GetLastError() const { return LastError; }
+    void Clear();
+    bool IsValid() const { return !Nodes.empty(); }
+    const FXmlNode* GetRootNode() const { return Nodes.empty() ? nullptr : &Nodes.front(); }
+    FXmlNode* GetRootNode() { return Nodes.empty() ? nullptr : &Nodes.front(); }
+
+private:
+    bool Parse(const FString& Text);
+
+    // Every node, root first, in document order; one flat array so teardown never recurses.
+    std::vector<FXmlNode> Nodes;
+    FString LastError;
+};
