@@ -1,7 +1,6 @@
 #include "media/ImageDecode.h"
 
 #include <Iex.h>
-#include <ImfHeader.h>
 #include <ImfIO.h>
 #include <ImfRgbaFile.h>
 #include <ImfThreading.h>
@@ -19,7 +18,7 @@ constexpr uint32 ExrTiledFlag = 0x200;
 constexpr uint32 ExrLongNamesFlag = 0x400;
 // OpenEXR sizes its chunk buffers by all channels of a pixel, wanted or not.
 constexpr uint64 MaxExrBytesPerPixel = 64;
-constexpr int MaxExrTile = 1024;
+constexpr uint32 MaxExrTile = 1024;
 constexpr int64 StripRows = 64;
 
 class FMemoryStream final : public Imf::IStream
@@ -86,8 +85,8 @@ bool ChannelListBytes(FBytes List, uint64& OutBytes)
 }
 
 // OpenEXR allocates each attribute at the size the file gives before reading it, and its chunk
-// buffers by the channel list; this pass refuses what would make either of them large, and the deep
-// and multi-part layouts the RGBA reader cannot read.
+// buffers by the data window, the tile size and the channel list; this pass refuses what would make
+// any of them large, and the deep and multi-part layouts the RGBA reader cannot read.
 bool CheckExrHeader(FBytes Data)
 {
     if (Data.size() < 8 || ReadU32LE(&Data[0]) != ExrMagic)
@@ -102,6 +101,7 @@ bool CheckExrHeader(FBytes Data)
     }
     const size_t MaxName = Version & ExrLongNamesFlag ? 255 : 31;
     bool bHasChannels = false;
+    bool bHasWindow = false;
     size_t Pos = 8;
     for (;;)
     {
@@ -113,7 +113,7 @@ bool CheckExrHeader(FBytes Data)
         }
         if (*Name == 0)
         {
-            return bHasChannels;
+            return bHasChannels && bHasWindow;
         }
         if (!ReadName(Data, Pos, MaxName, Type) || Data.size() - Pos < 4)
         {
@@ -135,6 +135,26 @@ bool CheckExrHeader(FBytes Data)
             }
             bHasChannels = true;
         }
+        else if (std::strcmp(Name, "dataWindow") == 0)
+        {
+            if (std::strcmp(Type, "box2i") != 0 || Size != 16)
+            {
+                return false;
+            }
+            const auto Coordinate = [&](size_t I) { return int64(int32(ReadU32LE(&Value[I * 4]))); };
+            if (!IsAcceptableSize(Coordinate(2) - Coordinate(0) + 1, Coordinate(3) - Coordinate(1) + 1))
+            {
+                return false;
+            }
+            bHasWindow = true;
+        }
+        else if (std::strcmp(Name, "tiles") == 0)
+        {
+            if (Size < 8 || ReadU32LE(&Value[0]) > MaxExrTile || ReadU32LE(&Value[4]) > MaxExrTile)
+            {
+                return false;
+            }
+        }
         else if (std::strcmp(Type, "preview") == 0)
         {
             // Its pixels are allocated from the two sizes inside it.
@@ -145,14 +165,6 @@ bool CheckExrHeader(FBytes Data)
         }
         Pos += Size;
     }
-}
-
-void ConfigureOpenExr()
-{
-    // Decoding stays on the calling thread, and headers past our limits fail inside OpenEXR already.
-    Imf::setGlobalThreadCount(0);
-    Imf::Header::setMaxImageSize(int(MaxDimension), int(MaxDimension));
-    Imf::Header::setMaxTileSize(MaxExrTile, MaxExrTile);
 }
 
 // Linear half to 8 bits, for every half value: sRGB-encoded for colour, plain for alpha.
@@ -180,9 +192,10 @@ struct FHalfTables
 // May throw: OpenEXR reports every failure with an exception.
 bool DecodeExrThrowing(FBytes Data, FImage& Out)
 {
+    // Decoding stays on the calling thread.
     [[maybe_unused]] static const bool bConfigured = []
     {
-        ConfigureOpenExr();
+        Imf::setGlobalThreadCount(0);
         return true;
     }();
     static const FHalfTables Tables;
