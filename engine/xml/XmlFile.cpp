@@ -20,18 +20,20 @@ constexpr bool IsNameChar(TCHAR C)
     return C > U' ' && C != U'<' && C != U'>' && C != U'/' && C != U'=' && C != U'\'' && C != U'"';
 }
 
+// The scanners below read the terminating U+0000 that every FString has past its end: it is white
+// space, so it stops every run of name or word characters without a separate bounds check.
 const TCHAR* SkipSpace(const TCHAR* P, const TCHAR* End)
 {
-    while (P != End && IsSpace(*P))
+    while (IsSpace(*P) && P != End)
     {
         ++P;
     }
     return P;
 }
 
-const TCHAR* SkipName(const TCHAR* P, const TCHAR* End)
+const TCHAR* SkipName(const TCHAR* P)
 {
-    while (P != End && IsNameChar(*P))
+    while (IsNameChar(*P))
     {
         ++P;
     }
@@ -109,16 +111,21 @@ const TCHAR* ReadReference(const TCHAR* P, const TCHAR* End, TCHAR& OutChar)
     return P + 1;
 }
 
-void DecodeValue(const TCHAR* P, const TCHAR* End, std::u32string& Out)
+std::u32string DecodeValue(const TCHAR* P, const TCHAR* End)
 {
-    Out.reserve(size_t(End - P));
-    while (P != End)
+    const TCHAR* Amp = std::find(P, End, U'&');
+    if (Amp == End)
     {
-        const TCHAR* const Amp = std::find(P, End, U'&');
+        return std::u32string(P, End);
+    }
+    std::u32string Out;
+    Out.reserve(size_t(End - P));
+    while (true)
+    {
         Out.append(P, Amp);
         if (Amp == End)
         {
-            break;
+            return Out;
         }
         TCHAR Char = 0;
         if (const TCHAR* const After = ReadReference(Amp, End, Char))
@@ -131,40 +138,10 @@ void DecodeValue(const TCHAR* P, const TCHAR* End, std::u32string& Out)
             Out.push_back(U'&');
             P = Amp + 1;
         }
+        Amp = std::find(P, End, U'&');
     }
 }
 
-// Appends the words of one text run, each preceded by a blank unless Out is still empty.
-void AppendWords(const TCHAR* P, const TCHAR* End, std::u32string& Out)
-{
-    while (true)
-    {
-        P = SkipSpace(P, End);
-        if (P == End)
-        {
-            return;
-        }
-        // Words already separated by one blank are copied together; most text is like that.
-        const TCHAR* const Start = P;
-        while (true)
-        {
-            while (P != End && !IsSpace(*P))
-            {
-                ++P;
-            }
-            if (P == End || *P != U' ' || P + 1 == End || IsSpace(P[1]))
-            {
-                break;
-            }
-            ++P;
-        }
-        if (!Out.empty())
-        {
-            Out.push_back(U' ');
-        }
-        Out.append(Start, P);
-    }
-}
 } // namespace
 
 const FXmlNode* FXmlNode::FindChildNode(const FString& InTag) const
@@ -226,6 +203,9 @@ bool FXmlFile::LoadFile(const FString& InFile, EConstructMethod::Type ConstructM
 void FXmlFile::Clear()
 {
     Nodes.clear();
+    Spare.clear();
+    Open.clear();
+    Spans.clear();
     LastError.Empty();
 }
 
@@ -236,7 +216,10 @@ bool FXmlFile::Parse(const FString& Text)
     const TCHAR* const End = Begin + Data.size();
     const TCHAR* P = Begin;
 
-    std::vector<FXmlNode> Parsed;
+    std::vector<FXmlNode>& Parsed = Spare;
+    Parsed.clear();
+    Open.clear();
+    Spans.clear();
     auto Fail = [&](const char* Message, const TCHAR* At)
     {
         int32 Line = 1;
@@ -249,8 +232,10 @@ bool FXmlFile::Parse(const FString& Text)
                 LineStart = C + 1;
             }
         }
-        Nodes.clear();
         LastError = FString::Printf("%s (line %d, column %d)", Message, Line, int32(At - LineStart) + 1);
+        Parsed.clear();
+        Spans.clear();
+        Nodes.clear();
         return false;
     };
 
@@ -258,12 +243,11 @@ bool FXmlFile::Parse(const FString& Text)
     {
         ++P;
     }
-    // Every element starts with its own '<', and takes at least four characters ("<a/>").
-    Parsed.reserve(std::min(size_t(std::count(P, End, U'<')), Data.size() / 4 + 1));
+    // Guesses for the first load; later loads reuse what the one before needed.
+    Parsed.reserve(std::min(Data.size() / 32 + 4, size_t(1024)));
+    Open.reserve(16);
+    Spans.reserve(16);
 
-    // Indices into Parsed of the elements still open; bounded by MaxDepth.
-    std::vector<int32> Open;
-    Open.reserve(32);
     while (true)
     {
         if (Open.empty())
@@ -280,9 +264,30 @@ bool FXmlFile::Parse(const FString& Text)
         }
         else
         {
-            const TCHAR* const RunEnd = std::find(P, End, U'<');
-            AppendWords(P, RunEnd, Parsed[size_t(Open.back())].Content.GetData());
-            P = RunEnd;
+            // Words already separated by one blank make one span; most text is like that.
+            while (*P != U'<' && P != End)
+            {
+                if (IsSpace(*P))
+                {
+                    ++P;
+                    continue;
+                }
+                const TCHAR* const Start = P;
+                while (true)
+                {
+                    ++P;
+                    while (!IsSpace(*P) && *P != U'<')
+                    {
+                        ++P;
+                    }
+                    if (*P != U' ' || IsSpace(P[1]) || P[1] == U'<')
+                    {
+                        break;
+                    }
+                    ++P;
+                }
+                Spans.push_back({Start, size_t(P - Start)});
+            }
             if (P == End)
             {
                 return Fail("unclosed element", P);
@@ -317,7 +322,7 @@ bool FXmlFile::Parse(const FString& Text)
         if (*P == U'/')
         {
             const TCHAR* const NameBegin = ++P;
-            P = SkipName(P, End);
+            P = SkipName(P);
             const TCHAR* const NameEnd = P;
             P = SkipSpace(P, End);
             if (P == End)
@@ -333,9 +338,30 @@ bool FXmlFile::Parse(const FString& Text)
             {
                 return Fail("end tag without a start tag", Markup);
             }
-            if (!SameNameIgnoringCase(Parsed[size_t(Open.back())].Tag.GetData(), NameBegin, NameEnd))
+            const FOpenElement Element = Open.back();
+            FXmlNode& Node = Parsed[size_t(Element.NodeIndex)];
+            if (!SameNameIgnoringCase(Node.Tag.GetData(), NameBegin, NameEnd))
             {
                 return Fail("mismatched end tag", Markup);
+            }
+            // The element's own spans are on top: its children have taken theirs already.
+            const size_t First = size_t(Element.FirstSpan);
+            if (First < Spans.size())
+            {
+                size_t Length = Spans.size() - First - 1;
+                for (size_t I = First; I < Spans.size(); ++I)
+                {
+                    Length += Spans[I].Length;
+                }
+                // Starts as all blanks, so only the spans need copying.
+                std::u32string Content(Length, U' ');
+                TCHAR* Out = Content.data();
+                for (size_t I = First; I < Spans.size(); ++I)
+                {
+                    Out = std::copy_n(Spans[I].Begin, Spans[I].Length, Out) + 1;
+                }
+                Node.Content = FString(std::move(Content));
+                Spans.resize(First);
             }
             Open.pop_back();
             continue;
@@ -346,7 +372,7 @@ bool FXmlFile::Parse(const FString& Text)
             return Fail("more than one root element", Markup);
         }
         const TCHAR* const NameBegin = P;
-        P = SkipName(P, End);
+        P = SkipName(P);
         if (P == NameBegin)
         {
             return Fail(P == End ? "unexpected end of document" : "malformed start tag", Markup);
@@ -357,11 +383,11 @@ bool FXmlFile::Parse(const FString& Text)
         }
         const int32 Index = int32(Parsed.size());
         FXmlNode& Node = Parsed.emplace_back();
-        Node.Tag.GetData().assign(NameBegin, P);
+        Node.Tag = FString(std::u32string(NameBegin, P));
         if (!Open.empty())
         {
-            Node.ParentIndex = Open.back();
-            ++Parsed[size_t(Open.back())].NumChildren;
+            Node.ParentIndex = Open.back().NodeIndex;
+            ++Parsed[size_t(Node.ParentIndex)].NumChildren;
         }
 
         // Attributes up to '>' or "/>". Node stays valid: nothing is added to Parsed in here.
@@ -375,7 +401,7 @@ bool FXmlFile::Parse(const FString& Text)
             if (*P == U'>')
             {
                 ++P;
-                Open.push_back(Index);
+                Open.push_back({Index, int32(Spans.size())});
                 break;
             }
             if (*P == U'/')
@@ -393,7 +419,7 @@ bool FXmlFile::Parse(const FString& Text)
                 break;
             }
             const TCHAR* const AttrBegin = P;
-            P = SkipName(P, End);
+            P = SkipName(P);
             if (P == AttrBegin)
             {
                 return Fail("malformed attribute", AttrBegin);
@@ -424,8 +450,8 @@ bool FXmlFile::Parse(const FString& Text)
                 return Fail("unterminated attribute value", ValueBegin - 1);
             }
             FXmlAttribute& Attribute = Node.Attributes.emplace_back(FString(), FString());
-            Attribute.Tag.GetData().assign(AttrBegin, AttrEnd);
-            DecodeValue(ValueBegin, P, Attribute.Value.GetData());
+            Attribute.Tag = FString(std::u32string(AttrBegin, AttrEnd));
+            Attribute.Value = FString(DecodeValue(ValueBegin, P));
             ++P;
         }
     }
@@ -448,6 +474,8 @@ bool FXmlFile::Parse(const FString& Text)
         }
         Parent.Children.push_back(&Parsed[I]);
     }
-    Nodes = std::move(Parsed);
+    Nodes.swap(Parsed);
+    // Only now may the old document go: the text may have been part of it.
+    Parsed.clear();
     return true;
 }

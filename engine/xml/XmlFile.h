@@ -32,8 +32,8 @@ public:
     const FXmlNode* FindChildNode(const FString& InTag) const;
     // The element name as written.
     const FString& GetTag() const { return Tag; }
-    // The words of the element's own text (not its children's), joined with single blanks. Entities
-    // are left as written.
+    // The words of the element's own text (not its children's), joined with single blanks; a child
+    // element or a comment ends a word. Entities are left as written.
     const FString& GetContent() const { return Content; }
     // In document order, duplicates included.
     const std::vector<FXmlAttribute>& GetAttributes() const { return Attributes; }
@@ -94,7 +94,24 @@ public:
 private:
     bool Parse(const FString& Text);
 
+    // A run of words of some open element's text, already separated by single blanks.
+    struct FTextSpan
+    {
+        const TCHAR* Begin;
+        size_t Length;
+    };
+    struct FOpenElement
+    {
+        int32 NodeIndex;
+        int32 FirstSpan;
+    };
+
     // Every node, root first, in document order; one flat array so teardown never recurses.
     std::vector<FXmlNode> Nodes;
     FString LastError;
+    // Parsing scratch, kept so that reloading the same file object allocates little. A new document
+    // is built in Spare because the text being parsed may belong to the document it replaces.
+    std::vector<FXmlNode> Spare;
+    std::vector<FOpenElement> Open;
+    std::vector<FTextSpan> Spans;
 };

@@ -19,20 +19,26 @@ std::string Dump(const FXmlNode& Node)
         for (size_t I = 0; I < Node.GetAttributes().size(); ++I)
         {
             const FXmlAttribute& Attribute = Node.GetAttributes()[I];
-            Out += (I ? ";" : "") + Attribute.GetTag().ToUtf8() + "=" + Attribute.GetValue().ToUtf8();
+            Out += I ? ";" : "";
+            Out += Attribute.GetTag().ToUtf8();
+            Out += '=';
+            Out += Attribute.GetValue().ToUtf8();
         }
         Out += '}';
     }
     if (!Node.GetContent().IsEmpty())
     {
-        Out += '"' + Node.GetContent().ToUtf8() + '"';
+        Out += '"';
+        Out += Node.GetContent().ToUtf8();
+        Out += '"';
     }
     const std::vector<FXmlNode*>& Children = Node.GetChildrenNodes();
     const FXmlNode* Linked = Node.GetFirstChildNode();
     for (size_t I = 0; I < Children.size(); ++I, Linked = Linked ? Linked->GetNextNode() : nullptr)
     {
         EXPECT_EQ(Linked, Children[I]) << "sibling link " << I << " of " << Node.GetTag();
-        Out += (I ? "," : "[") + Dump(*Children[I]);
+        Out += I ? "," : "[";
+        Out += Dump(*Children[I]);
     }
     EXPECT_EQ(Linked, nullptr) << "links run past the children of " << Node.GetTag();
     if (!Children.empty())
