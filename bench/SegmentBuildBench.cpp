@@ -1,6 +1,7 @@
 // The whole segment build of a 2,000-character message with about 50 elements, beside pugixml parsing
 // the same text in the same run, so the figure that matters is the ratio between the two.
 #include "QuelvanDialogueMsgTextBlock.h"
+#include "xml/XmlFile.h"
 
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
@@ -58,4 +59,19 @@ void BM_PugixmlParse(benchmark::State& State)
     }
 }
 BENCHMARK(BM_PugixmlParse);
+} // namespace
+
+namespace
+{
+// The parse alone, to show how the build divides between parsing and making segments.
+void BM_XmlOnly(benchmark::State& State)
+{
+    const FString Wrapped = FString("<text>") + Message() + FString("</text>");
+    for (auto _ : State)
+    {
+        FXmlFile Xml(Wrapped, EConstructMethod::ConstructFromBuffer);
+        benchmark::DoNotOptimize(Xml.GetRootNode());
+    }
+}
+BENCHMARK(BM_XmlOnly);
 } // namespace

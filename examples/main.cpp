@@ -36,7 +36,8 @@ void PrintSegments(const UQuelvanDialogueMsgTextBlock& Block)
         const FQuelvanDialogueSegmentInfo& Seg = Block.SegmentInfoList[I];
         const FColor Color = Seg.ColorAndOpacity.GetSpecifiedColor().QuantizeRound();
         std::printf("%2zu %-9s \"%s\" colour #%s size %d speed %.3f", I, TypeName(Seg.SegmentType),
-                    Seg.Text.ToUtf8().c_str(), Color.ToHex().ToUtf8().c_str(), Seg.Font.Size, Seg.DialogueMsgSpeed);
+                    Seg.Text.ToUtf8().c_str(), Color.ToHex().ToUtf8().c_str(), Seg.Font.Size,
+                    Seg.DialogueMsgSpeed);
         if (Seg.StyleIndex >= 0)
         {
             std::printf(" style %d", Seg.StyleIndex);

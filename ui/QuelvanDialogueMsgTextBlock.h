@@ -79,18 +79,22 @@ struct FQuelvanDialogueHypertextResult
     FQuelvanUrlEncodeMap UrlEncodeMap;
 };
 
-DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnQuelvanHypertextEvent, const FQuelvanDialogueHypertextResult&, InResult)
-DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnQuelvanDialogueMsgEvent)
-DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnQuelvanDialoguePageEvent, const FQuelvanDialogueDialoguePageResult&,
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnQuelvanHypertextEvent, const FQuelvanDialogueHypertextResult&,
                                             InResult)
-DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FOnQuelvanDialogueCustomEvent, const FString&, InEventName,
-                                             const FQuelvanDialogueSegmentInfo&, InSegInfo)
-DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnQuelvanDialogueCharAdvancedEvent, const FQuelvanDialogueBlockInfo&,
-                                            InCurrentBlockInfo)
+    DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnQuelvanDialogueMsgEvent)
+        DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnQuelvanDialoguePageEvent,
+                                                    const FQuelvanDialogueDialoguePageResult&, InResult)
+            DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FOnQuelvanDialogueCustomEvent, const FString&,
+                                                         InEventName, const FQuelvanDialogueSegmentInfo&,
+                                                         InSegInfo)
+                DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnQuelvanDialogueCharAdvancedEvent,
+                                                            const FQuelvanDialogueBlockInfo&,
+                                                            InCurrentBlockInfo)
 
-// The dialogue message widget: a canvas that shows one rich-text message and types it out character by
-// character, page by page.
-class UQuelvanDialogueMsgTextBlock : public UCanvasPanel, public FTickableGameObject
+    // The dialogue message widget: a canvas that shows one rich-text message and types it out character by
+    // character, page by page.
+    class UQuelvanDialogueMsgTextBlock : public UCanvasPanel,
+                                         public FTickableGameObject
 {
     DECLARE_UCLASS(UQuelvanDialogueMsgTextBlock, UCanvasPanel, "/Script/QuelvanUI")
 
@@ -103,7 +107,8 @@ public:
     // The segment every parsed segment descends from, made from the block's own text properties.
     FQuelvanDialogueSegmentInfo MakeDefaultSegmentInfo() const;
     // A copy of the parent with the element's type and attributes applied.
-    FQuelvanDialogueSegmentInfo ParseSegmentInfo(const FQuelvanDialogueSegmentInfo& InParent, const FXmlNode* InNode);
+    FQuelvanDialogueSegmentInfo ParseSegmentInfo(const FQuelvanDialogueSegmentInfo& InParent,
+                                                 const FXmlNode* InNode);
     // Appends the segments of a node, its descendants first, then of each following sibling.
     void ParseXmlNodeList(const FQuelvanDialogueSegmentInfo& InParent, const FXmlNode* InNode);
     // Applies the first style of that name from the block's own list, then from each style table.
@@ -145,7 +150,8 @@ public:
 
     // Properties.
     FText Text;
-    EQuelvanDialogueTextOverflowWrapMethod TextOverFlowWrapMethod = EQuelvanDialogueTextOverflowWrapMethod::Normal;
+    EQuelvanDialogueTextOverflowWrapMethod TextOverFlowWrapMethod =
+        EQuelvanDialogueTextOverflowWrapMethod::Normal;
     EQuelvanDialogueTextOverflowWarpMethod_DEPRECATED TextOverFlowWarpMethod =
         EQuelvanDialogueTextOverflowWarpMethod_DEPRECATED::Invalidated;
     float DialogueMsgSpeed = 0.01f;

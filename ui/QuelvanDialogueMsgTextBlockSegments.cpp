@@ -48,7 +48,8 @@ enum class EAttribute : uint8
     RubyPaddingTop,
 };
 
-using FAttributeTable = std::unordered_map<FString, EAttribute, FStringCaseInsensitiveHash, FStringCaseInsensitiveEqual>;
+using FAttributeTable =
+    std::unordered_map<FString, EAttribute, FStringCaseInsensitiveHash, FStringCaseInsensitiveEqual>;
 
 const FAttributeTable& AttributeTable()
 {
@@ -98,47 +99,46 @@ const FAttributeTable& AttributeTable()
 
 EQuelvanDialogueSegmentType SegmentTypeOfTag(const FString& Tag, EQuelvanDialogueSegmentType Inherited)
 {
-    struct FTagType
-    {
-        const char32_t* Tag;
-        EQuelvanDialogueSegmentType Type;
+    using FTagTable = std::unordered_map<FString, EQuelvanDialogueSegmentType, FStringCaseInsensitiveHash,
+                                         FStringCaseInsensitiveEqual>;
+    static const FTagTable Tags = {
+        {FString("text"), EQuelvanDialogueSegmentType::Text},
+        {FString("img"), EQuelvanDialogueSegmentType::Image},
+        {FString("mat"), EQuelvanDialogueSegmentType::Material},
+        {FString("PaperFlipBook"), EQuelvanDialogueSegmentType::PaperFlipbook},
+        {FString("PFB"), EQuelvanDialogueSegmentType::PaperFlipbook},
+        {FString("br"), EQuelvanDialogueSegmentType::NewLine},
+        {FString("p"), EQuelvanDialogueSegmentType::NewPage},
+        {FString("a"), EQuelvanDialogueSegmentType::HyperText},
     };
-    static const FTagType Tags[] = {
-        {U"text", EQuelvanDialogueSegmentType::Text},
-        {U"img", EQuelvanDialogueSegmentType::Image},
-        {U"mat", EQuelvanDialogueSegmentType::Material},
-        {U"PaperFlipBook", EQuelvanDialogueSegmentType::PaperFlipbook},
-        {U"PFB", EQuelvanDialogueSegmentType::PaperFlipbook},
-        {U"br", EQuelvanDialogueSegmentType::NewLine},
-        {U"p", EQuelvanDialogueSegmentType::NewPage},
-        {U"a", EQuelvanDialogueSegmentType::HyperText},
-    };
-    for (const FTagType& Entry : Tags)
-    {
-        if (Tag.Equals(FString(Entry.Tag), ESearchCase::IgnoreCase))
-        {
-            return Entry.Type;
-        }
-    }
-    return Inherited;
+    const auto Found = Tags.find(Tag);
+    return Found == Tags.end() ? Inherited : Found->second;
 }
 
 // "0x" becomes '#', then the engine's hex reading, each channel / 255 without sRGB decoding.
 FSlateColor ParseColor(const FString& Value)
 {
-    return FSlateColor(FColor::FromHex(Value.Replace(FString("0x"), FString("#"))).ReinterpretAsLinear());
+    static const FString HexPrefix("0x");
+    static const FString Hash("#");
+    const FColor Color =
+        Value.Contains(HexPrefix) ? FColor::FromHex(Value.Replace(HexPrefix, Hash)) : FColor::FromHex(Value);
+    return FSlateColor(Color.ReinterpretAsLinear());
 }
 
 // "(2, 3)", "[2,3]" and "2,3" are the same value; fewer than two pieces leave the field unchanged.
 bool ParseVector(const FString& Value, FVector2D& OutVector)
 {
     FString Clean = Value;
-    for (const char* Bracket : {"(", "{", "[", ")", "}", "]"})
+    for (TCHAR& C : Clean.GetData())
     {
-        Clean.ReplaceInline(FString(Bracket), FString(" "), ESearchCase::CaseSensitive);
+        if (C == U'(' || C == U'{' || C == U'[' || C == U')' || C == U'}' || C == U']')
+        {
+            C = U' ';
+        }
     }
+    static const FString Comma(",");
     std::vector<FString> Pieces;
-    Clean.TrimStartAndEnd().ParseIntoArray(Pieces, FString(","), true);
+    Clean.TrimStartAndEnd().ParseIntoArray(Pieces, Comma, true);
     if (Pieces.size() < 2)
     {
         return false;
@@ -171,13 +171,16 @@ FString DecodeEntities(const FString& Content)
         return Content;
     }
     // One pass each, in this order, so "&amp;lt;" ends as "<".
+    static const std::pair<FString, FString> Entities[] = {
+        {FString("&nbsp;"), FString(" ")}, {FString("&quot;"), FString("\"")},
+        {FString("&amp;"), FString("&")},  {FString("&apos;"), FString("'")},
+        {FString("&lt;"), FString("<")},   {FString("&gt;"), FString(">")},
+    };
     FString Text = Content;
-    Text.ReplaceInline(FString("&nbsp;"), FString(" "));
-    Text.ReplaceInline(FString("&quot;"), FString("\""));
-    Text.ReplaceInline(FString("&amp;"), FString("&"));
-    Text.ReplaceInline(FString("&apos;"), FString("'"));
-    Text.ReplaceInline(FString("&lt;"), FString("<"));
-    Text.ReplaceInline(FString("&gt;"), FString(">"));
+    for (const auto& [Entity, Replacement] : Entities)
+    {
+        Text.ReplaceInline(Entity, Replacement);
+    }
     return Text;
 }
 
@@ -264,7 +267,13 @@ void UQuelvanDialogueMsgTextBlock::BuildSegmentInfoList()
         AddPlainTextSegment(Markup);
         return;
     }
-    const FXmlFile Xml(FString::Printf("%s%s%s", "<text>", *Markup, "</text>"), EConstructMethod::ConstructFromBuffer);
+    // The message is wrapped in a root element ("%s%s%s" of "<text>", the text and "</text>").
+    FString Wrapped;
+    Wrapped.Reserve(Markup.Len() + 13);
+    Wrapped += FString(U"<text>");
+    Wrapped += Markup;
+    Wrapped += FString(U"</text>");
+    const FXmlFile Xml(Wrapped, EConstructMethod::ConstructFromBuffer);
     const FXmlNode* Root = Xml.IsValid() ? Xml.GetRootNode() : nullptr;
     if (!Root)
     {
@@ -276,7 +285,8 @@ void UQuelvanDialogueMsgTextBlock::BuildSegmentInfoList()
     ParseXmlNodeList(RootSeg, Root);
 }
 
-void UQuelvanDialogueMsgTextBlock::ParseXmlNodeList(const FQuelvanDialogueSegmentInfo& InParent, const FXmlNode* InNode)
+void UQuelvanDialogueMsgTextBlock::ParseXmlNodeList(const FQuelvanDialogueSegmentInfo& InParent,
+                                                    const FXmlNode* InNode)
 {
     // Recursion is bounded by the parser's depth limit.
     for (const FXmlNode* Node = InNode; Node; Node = Node->GetNextNode())
@@ -296,8 +306,8 @@ void UQuelvanDialogueMsgTextBlock::ParseXmlNodeList(const FQuelvanDialogueSegmen
                 int32 Count = FMath::TruncToInt(Padding);
                 if (Count > MaxPaddingBlanks)
                 {
-                    UE_LOG(LogQuelvanUI, Warning, "%s: padding of %d blanks is more than %d; %d are used", *GetName(),
-                           Count, MaxPaddingBlanks, MaxPaddingBlanks);
+                    UE_LOG(LogQuelvanUI, Warning, "%s: padding of %d blanks is more than %d; %d are used",
+                           *GetName(), Count, MaxPaddingBlanks, MaxPaddingBlanks);
                     Count = MaxPaddingBlanks;
                 }
                 return Count;
@@ -315,8 +325,9 @@ void UQuelvanDialogueMsgTextBlock::ParseXmlNodeList(const FQuelvanDialogueSegmen
     }
 }
 
-FQuelvanDialogueSegmentInfo UQuelvanDialogueMsgTextBlock::ParseSegmentInfo(const FQuelvanDialogueSegmentInfo& InParent,
-                                                                         const FXmlNode* InNode)
+FQuelvanDialogueSegmentInfo
+UQuelvanDialogueMsgTextBlock::ParseSegmentInfo(const FQuelvanDialogueSegmentInfo& InParent,
+                                               const FXmlNode* InNode)
 {
     FQuelvanDialogueSegmentInfo Seg = InParent;
     Seg.SegmentType = SegmentTypeOfTag(InNode->GetTag(), Seg.SegmentType);
@@ -424,7 +435,8 @@ FQuelvanDialogueSegmentInfo UQuelvanDialogueMsgTextBlock::ParseSegmentInfo(const
             ParseVector(Value, Seg.RubyTextInfo.ShadowOffset);
             break;
         case EAttribute::RubyFontPath:
-            Seg.RubyTextInfo.Font = FontFromObject(Cast<UFont>(UQuelvanFileSystem::GetInstance()->LoadUAsset(Value)));
+            Seg.RubyTextInfo.Font =
+                FontFromObject(Cast<UFont>(UQuelvanFileSystem::GetInstance()->LoadUAsset(Value)));
             break;
         case EAttribute::RubyFontType:
             Seg.RubyTextInfo.Font.TypefaceFontName = FName(Value);
@@ -446,7 +458,8 @@ FQuelvanDialogueSegmentInfo UQuelvanDialogueMsgTextBlock::ParseSegmentInfo(const
     return Seg;
 }
 
-void UQuelvanDialogueMsgTextBlock::ApplySegmentStyle(FQuelvanDialogueSegmentInfo& InOutSegInfo, const FString& InStyleName)
+void UQuelvanDialogueMsgTextBlock::ApplySegmentStyle(FQuelvanDialogueSegmentInfo& InOutSegInfo,
+                                                     const FString& InStyleName)
 {
     const auto FindIn = [&InStyleName](const std::vector<FQuelvanDialogueSegmentInfoStyle>& List)
     {
@@ -485,8 +498,8 @@ void UQuelvanDialogueMsgTextBlock::ApplySegmentStyle(FQuelvanDialogueSegmentInfo
     {
         const UObject* Outer = GetOuter();
         const UObject* OuterOuter = Outer ? Outer->GetOuter() : nullptr;
-        UE_LOG(LogQuelvanUI, Warning, "%s.%s can't find style name: %s", OuterOuter ? *OuterOuter->GetName() : U"None",
-               *GetName(), *InStyleName);
+        UE_LOG(LogQuelvanUI, Warning, "%s.%s can't find style name: %s",
+               OuterOuter ? *OuterOuter->GetName() : U"None", *GetName(), *InStyleName);
         return;
     }
 

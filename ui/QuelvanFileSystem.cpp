@@ -94,7 +94,8 @@ EImageFormat ImageFormatFromFilename(const FString& Filename)
 }
 } // namespace
 
-UTexture2D* UQuelvanFileSystem::LoadTexture2D(const FString& packageFilePath, int32& OutWidth, int32& OutHeight)
+UTexture2D* UQuelvanFileSystem::LoadTexture2D(const FString& packageFilePath, int32& OutWidth,
+                                              int32& OutHeight)
 {
     if (UTexture2D* Asset = Cast<UTexture2D>(LoadUAsset(packageFilePath)))
     {
@@ -105,8 +106,10 @@ UTexture2D* UQuelvanFileSystem::LoadTexture2D(const FString& packageFilePath, in
     {
         return nullptr;
     }
-    IImageWrapperModule& ImageWrapperModule = FModuleManager::LoadModuleChecked<IImageWrapperModule>(FName("ImageWrapper"));
-    const std::shared_ptr<IImageWrapper> Wrapper = ImageWrapperModule.CreateImageWrapper(ImageFormatFromFilename(Filename));
+    IImageWrapperModule& ImageWrapperModule =
+        FModuleManager::LoadModuleChecked<IImageWrapperModule>(FName("ImageWrapper"));
+    const std::shared_ptr<IImageWrapper> Wrapper =
+        ImageWrapperModule.CreateImageWrapper(ImageFormatFromFilename(Filename));
     std::vector<uint8> FileData;
     if (!FFileHelper::LoadFileToArray(FileData, Filename))
     {

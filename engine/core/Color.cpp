@@ -56,7 +56,8 @@ FColor FColor::FromHex(const FString& HexString)
     }
     if (N == 8)
     {
-        return FColor(HexPair(At(0), At(1)), HexPair(At(2), At(3)), HexPair(At(4), At(5)), HexPair(At(6), At(7)));
+        return FColor(HexPair(At(0), At(1)), HexPair(At(2), At(3)), HexPair(At(4), At(5)),
+                      HexPair(At(6), At(7)));
     }
     return FColor(0, 0, 0, 0);
 }
@@ -72,7 +73,8 @@ FLinearColor FColor::ReinterpretAsLinear() const
 }
 
 FLinearColor::FLinearColor(const FColor& C)
-    : R(SRGBToLinearTable()[C.R]), G(SRGBToLinearTable()[C.G]), B(SRGBToLinearTable()[C.B]), A(float(C.A) / 255.f)
+    : R(SRGBToLinearTable()[C.R]), G(SRGBToLinearTable()[C.G]), B(SRGBToLinearTable()[C.B]),
+      A(float(C.A) / 255.f)
 {
 }
 
@@ -102,12 +104,13 @@ FColor FLinearColor::QuantizeRound() const
 
 bool FLinearColor::Equals(const FLinearColor& C, float Tolerance) const
 {
-    return FMath::Abs(R - C.R) <= Tolerance && FMath::Abs(G - C.G) <= Tolerance && FMath::Abs(B - C.B) <= Tolerance &&
-           FMath::Abs(A - C.A) <= Tolerance;
+    return FMath::Abs(R - C.R) <= Tolerance && FMath::Abs(G - C.G) <= Tolerance &&
+           FMath::Abs(B - C.B) <= Tolerance && FMath::Abs(A - C.A) <= Tolerance;
 }
 
 FSlateColor::FSlateColor(std::shared_ptr<FLinearColor> InLinkedColor)
-    : ColorUseRule(ESlateColorStylingMode::UseColor_Specified_Link), LinkedSpecifiedColor(std::move(InLinkedColor))
+    : ColorUseRule(ESlateColorStylingMode::UseColor_Specified_Link),
+      LinkedSpecifiedColor(std::move(InLinkedColor))
 {
 }
 

@@ -28,7 +28,8 @@ struct FColor
     constexpr bool operator==(const FColor& C) const { return R == C.R && G == C.G && B == C.B && A == C.A; }
     friend std::ostream& operator<<(std::ostream& Out, const FColor& C)
     {
-        return Out << "(R=" << int(C.R) << ", G=" << int(C.G) << ", B=" << int(C.B) << ", A=" << int(C.A) << ")";
+        return Out << "(R=" << int(C.R) << ", G=" << int(C.G) << ", B=" << int(C.B) << ", A=" << int(C.A)
+                   << ")";
     }
 
     static const FColor White;
@@ -43,7 +44,9 @@ struct FLinearColor
     float A = 0.f;
 
     constexpr FLinearColor() = default;
-    constexpr FLinearColor(float InR, float InG, float InB, float InA = 1.f) : R(InR), G(InG), B(InB), A(InA) {}
+    constexpr FLinearColor(float InR, float InG, float InB, float InA = 1.f) : R(InR), G(InG), B(InB), A(InA)
+    {
+    }
     // From an sRGB-encoded colour: RGB decoded, alpha / 255.
     explicit FLinearColor(const FColor& C);
 
@@ -51,9 +54,18 @@ struct FLinearColor
     FColor ToFColor(bool bSRGB) const;
     FColor QuantizeRound() const;
 
-    constexpr FLinearColor operator+(const FLinearColor& C) const { return {R + C.R, G + C.G, B + C.B, A + C.A}; }
-    constexpr FLinearColor operator-(const FLinearColor& C) const { return {R - C.R, G - C.G, B - C.B, A - C.A}; }
-    constexpr FLinearColor operator*(const FLinearColor& C) const { return {R * C.R, G * C.G, B * C.B, A * C.A}; }
+    constexpr FLinearColor operator+(const FLinearColor& C) const
+    {
+        return {R + C.R, G + C.G, B + C.B, A + C.A};
+    }
+    constexpr FLinearColor operator-(const FLinearColor& C) const
+    {
+        return {R - C.R, G - C.G, B - C.B, A - C.A};
+    }
+    constexpr FLinearColor operator*(const FLinearColor& C) const
+    {
+        return {R * C.R, G * C.G, B * C.B, A * C.A};
+    }
     constexpr FLinearColor operator*(float S) const { return {R * S, G * S, B * S, A * S}; }
     constexpr FLinearColor operator/(float S) const { return {R / S, G / S, B / S, A / S}; }
     friend constexpr FLinearColor operator*(float S, const FLinearColor& C) { return C * S; }
@@ -65,7 +77,10 @@ struct FLinearColor
         A += C.A;
         return *this;
     }
-    constexpr bool operator==(const FLinearColor& C) const { return R == C.R && G == C.G && B == C.B && A == C.A; }
+    constexpr bool operator==(const FLinearColor& C) const
+    {
+        return R == C.R && G == C.G && B == C.B && A == C.A;
+    }
     bool Equals(const FLinearColor& C, float Tolerance = 1.e-4f) const;
     FLinearColor CopyWithNewOpacity(float NewOpacity) const { return {R, G, B, NewOpacity}; }
     friend std::ostream& operator<<(std::ostream& Out, const FLinearColor& C)
@@ -108,7 +123,10 @@ struct FSlateColor
     bool IsColorSpecified() const { return ColorUseRule != ESlateColorStylingMode::UseColor_Foreground; }
 
     bool operator==(const FSlateColor& Other) const;
-    friend std::ostream& operator<<(std::ostream& Out, const FSlateColor& C) { return Out << C.GetSpecifiedColor(); }
+    friend std::ostream& operator<<(std::ostream& Out, const FSlateColor& C)
+    {
+        return Out << C.GetSpecifiedColor();
+    }
 
     FLinearColor SpecifiedColor{1.f, 0.f, 1.f, 1.f};
     ESlateColorStylingMode::Type ColorUseRule = ESlateColorStylingMode::UseColor_Specified;

@@ -101,7 +101,7 @@ FMessageLog& FMessageLog::Add(EMessageSeverity Severity, const FText& Text)
 {
     MessageLogs()[LogName].Entries.push_back({Severity, Text});
     FLog::Write(LogName.ToString(),
-                Severity == EMessageSeverity::Info ? ELogVerbosity::Log
+                Severity == EMessageSeverity::Info    ? ELogVerbosity::Log
                 : Severity <= EMessageSeverity::Error ? ELogVerbosity::Error
                                                       : ELogVerbosity::Warning,
                 Text.ToString());

@@ -50,7 +50,7 @@ public:
     static void SetEcho(bool bEcho);
 };
 
-#define UE_LOG(Category, Verbosity, Format, ...)                                                              \
+#define UE_LOG(Category, Verbosity, Format, ...)                                                             \
     FLog::Write(Category, ELogVerbosity::Verbosity, FString::Printf(Format __VA_OPT__(, ) __VA_ARGS__))
 
 enum class EMessageSeverity : uint8

@@ -11,7 +11,10 @@ struct FMath
     template <typename T> static constexpr T Min(T A, T B) { return B < A ? B : A; }
     template <typename T> static constexpr T Abs(T A) { return A < T(0) ? -A : A; }
     template <typename T> static constexpr T Square(T A) { return A * A; }
-    template <typename T> static constexpr T Clamp(T X, T Lo, T Hi) { return X < Lo ? Lo : (Hi < X ? Hi : X); }
+    template <typename T> static constexpr T Clamp(T X, T Lo, T Hi)
+    {
+        return X < Lo ? Lo : (Hi < X ? Hi : X);
+    }
     template <typename T> static constexpr T Sign(T A) { return A > T(0) ? T(1) : (A < T(0) ? T(-1) : T(0)); }
 
     // Float to int conversions saturate and read NaN as 0, so hostile values never reach undefined casts.
@@ -26,7 +29,10 @@ struct FMath
     static bool IsNaN(float F) { return std::isnan(F); }
     static bool IsFinite(float F) { return std::isfinite(F); }
     static bool IsNearlyZero(float F, float Tolerance = SMALL_NUMBER) { return Abs(F) <= Tolerance; }
-    static bool IsNearlyEqual(float A, float B, float Tolerance = SMALL_NUMBER) { return Abs(A - B) <= Tolerance; }
+    static bool IsNearlyEqual(float A, float B, float Tolerance = SMALL_NUMBER)
+    {
+        return Abs(A - B) <= Tolerance;
+    }
 
     static float Sqrt(float F) { return std::sqrt(F); }
     static float Pow(float A, float B) { return std::pow(A, B); }

@@ -55,7 +55,7 @@ FString MountFolder(const std::pair<FString, FString>& Mount)
     if (Mount.second.IsEmpty())
     {
         return Mount.first.Equals(FString("/Game/"), ESearchCase::IgnoreCase) ? FPaths::ProjectContentDir()
-                                                                                : FPaths::EngineContentDir();
+                                                                              : FPaths::EngineContentDir();
     }
     return Mount.second;
 }
@@ -168,7 +168,8 @@ void FPackageName::RegisterMountPoint(const FString& RootPath, const FString& Co
 
 void FPackageName::UnRegisterMountPoint(const FString& RootPath)
 {
-    std::erase_if(MountPoints(), [&](const auto& M) { return M.first.Equals(RootPath, ESearchCase::IgnoreCase); });
+    std::erase_if(MountPoints(),
+                  [&](const auto& M) { return M.first.Equals(RootPath, ESearchCase::IgnoreCase); });
 }
 
 bool FPackageName::TryConvertLongPackageNameToFilename(const FString& LongPackageName, FString& OutFilename,

@@ -255,7 +255,8 @@ FString FString::FormatPacked(const char* Format, const FFormatArg* Args, size_t
         }
         const FFormatArg& Arg = Args[ArgIndex++];
         char Buf[512];
-        const bool bNumericConv = std::u32string_view(U"diuxXofFeEgGc").find(Conv) != std::u32string_view::npos;
+        const bool bNumericConv =
+            std::u32string_view(U"diuxXofFeEgGc").find(Conv) != std::u32string_view::npos;
         if (Conv == U's' || Arg.Kind == FFormatArg::EKind::Text || !bNumericConv)
         {
             std::u32string Piece;
@@ -436,10 +437,12 @@ bool FString::StartsWith(const FString& Prefix, ESearchCase::Type Case) const
 
 bool FString::EndsWith(const FString& Suffix, ESearchCase::Type Case) const
 {
-    return Suffix.Data.size() <= Data.size() && RangeEq(Data, Data.size() - Suffix.Data.size(), Suffix.Data, Case);
+    return Suffix.Data.size() <= Data.size() &&
+           RangeEq(Data, Data.size() - Suffix.Data.size(), Suffix.Data, Case);
 }
 
-int32 FString::Find(const FString& Sub, ESearchCase::Type Case, ESearchDir::Type Dir, int32 StartPosition) const
+int32 FString::Find(const FString& Sub, ESearchCase::Type Case, ESearchDir::Type Dir,
+                    int32 StartPosition) const
 {
     if (Sub.Data.empty() || Sub.Data.size() > Data.size())
     {
@@ -459,7 +462,8 @@ int32 FString::Find(const FString& Sub, ESearchCase::Type Case, ESearchDir::Type
     else
     {
         // From the end, StartPosition is one past the last character that may be part of a match.
-        int32 First = StartPosition == INDEX_NONE ? LastStart : std::min(StartPosition - Sub.Len(), LastStart);
+        int32 First =
+            StartPosition == INDEX_NONE ? LastStart : std::min(StartPosition - Sub.Len(), LastStart);
         for (int32 I = First; I >= 0; --I)
         {
             if (RangeEq(Data, size_t(I), Sub.Data, Case))
@@ -517,33 +521,57 @@ int32 FString::ReplaceInline(const FString& From, const FString& To, ESearchCase
     {
         return 0;
     }
+    // Jump between candidates for the first character; most texts hold few of them.
+    const TCHAR First = From.Data[0];
+    const TCHAR FirstLower = FChar::ToLower(First);
+    const TCHAR FirstUpper = FChar::ToUpper(First);
+    const bool bOneForm = Case == ESearchCase::CaseSensitive || FirstLower == FirstUpper;
+    const auto NextCandidate = [&](size_t From_) -> size_t
+    {
+        if (bOneForm)
+        {
+            return Data.find(First, From_);
+        }
+        for (size_t I = From_; I < Data.size(); ++I)
+        {
+            if (Data[I] == FirstLower || Data[I] == FirstUpper || FChar::ToLower(Data[I]) == FirstLower)
+            {
+                return I;
+            }
+        }
+        return std::u32string::npos;
+    };
+
     std::u32string Out;
     int32 Count = 0;
-    size_t I = 0;
-    while (I < Data.size())
+    size_t Copied = 0;
+    for (size_t At = NextCandidate(0); At != std::u32string::npos; At = NextCandidate(At))
     {
-        if (RangeEq(Data, I, From.Data, Case))
+        if (!RangeEq(Data, At, From.Data, Case))
         {
-            if (Count == 0)
+            ++At;
+            if (At >= Data.size())
             {
-                Out.reserve(Data.size());
-                Out.append(Data, 0, I);
+                break;
             }
-            Out += To.Data;
-            I += From.Data.size();
-            ++Count;
+            continue;
         }
-        else
+        if (Count++ == 0)
         {
-            if (Count > 0)
-            {
-                Out.push_back(Data[I]);
-            }
-            ++I;
+            Out.reserve(Data.size());
+        }
+        Out.append(Data, Copied, At - Copied);
+        Out += To.Data;
+        At += From.Data.size();
+        Copied = At;
+        if (At >= Data.size())
+        {
+            break;
         }
     }
     if (Count > 0)
     {
+        Out.append(Data, Copied, std::u32string::npos);
         Data = std::move(Out);
     }
     return Count;
@@ -654,7 +682,8 @@ int32 FString::ParseIntoArray(std::vector<FString>& OutArray, const FString& Del
         const size_t End = At == std::u32string::npos ? Data.size() : At;
         if (End > Start || !bCullEmpty)
         {
-            OutArray.emplace_back(Data.substr(Start, End - Start));
+            // Assigning in place also keeps g++ 12 from a false uninitialised warning on the move.
+            OutArray.emplace_back().GetData().assign(Data, Start, End - Start);
         }
         if (At == std::u32string::npos)
         {

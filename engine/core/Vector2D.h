@@ -57,7 +57,9 @@ struct FBox2D
     bool bIsValid = false;
 
     constexpr FBox2D() = default;
-    constexpr FBox2D(const FVector2D& InMin, const FVector2D& InMax) : Min(InMin), Max(InMax), bIsValid(true) {}
+    constexpr FBox2D(const FVector2D& InMin, const FVector2D& InMax) : Min(InMin), Max(InMax), bIsValid(true)
+    {
+    }
 
     constexpr bool operator==(const FBox2D& B) const
     {
@@ -74,7 +76,9 @@ struct FMargin
     float Bottom = 0.f;
 
     constexpr FMargin() = default;
-    constexpr explicit FMargin(float Uniform) : Left(Uniform), Top(Uniform), Right(Uniform), Bottom(Uniform) {}
+    constexpr explicit FMargin(float Uniform) : Left(Uniform), Top(Uniform), Right(Uniform), Bottom(Uniform)
+    {
+    }
     constexpr FMargin(float Horizontal, float Vertical)
         : Left(Horizontal), Top(Vertical), Right(Horizontal), Bottom(Vertical)
     {

@@ -1,5 +1,5 @@
-#include "media/Font.h"
 #include "core/Paths.h"
+#include "media/Font.h"
 #include "object/SoftObjectPath.h"
 
 namespace
@@ -27,18 +27,18 @@ FString FindFontFile(const char* RobotoName, const char* DejaVuName)
 
 void RegisterEngineContent()
 {
-    FAssetRegistry::RegisterFactory(FString(EngineDefaultFontPath),
-                                    []() -> UObject*
-                                    {
-                                        UFont* Font = NewObject<UFont>(GetTransientPackage(), FName("Roboto"));
-                                        Font->Typefaces = {
-                                            {FName("Regular"), FindFontFile("Roboto-Regular.ttf", "DejaVuSans.ttf")},
-                                            {FName("Bold"), FindFontFile("Roboto-Bold.ttf", "DejaVuSans-Bold.ttf")},
-                                            {FName("Italic"), FindFontFile("Roboto-Italic.ttf", "DejaVuSans-Oblique.ttf")},
-                                            {FName("BoldItalic"),
-                                             FindFontFile("Roboto-BoldItalic.ttf", "DejaVuSans-BoldOblique.ttf")},
-                                            {FName("Light"), FindFontFile("Roboto-Light.ttf", "DejaVuSans-ExtraLight.ttf")},
-                                        };
-                                        return Font;
-                                    });
+    FAssetRegistry::RegisterFactory(
+        FString(EngineDefaultFontPath),
+        []() -> UObject*
+        {
+            UFont* Font = NewObject<UFont>(GetTransientPackage(), FName("Roboto"));
+            Font->Typefaces = {
+                {FName("Regular"), FindFontFile("Roboto-Regular.ttf", "DejaVuSans.ttf")},
+                {FName("Bold"), FindFontFile("Roboto-Bold.ttf", "DejaVuSans-Bold.ttf")},
+                {FName("Italic"), FindFontFile("Roboto-Italic.ttf", "DejaVuSans-Oblique.ttf")},
+                {FName("BoldItalic"), FindFontFile("Roboto-BoldItalic.ttf", "DejaVuSans-BoldOblique.ttf")},
+                {FName("Light"), FindFontFile("Roboto-Light.ttf", "DejaVuSans-ExtraLight.ttf")},
+            };
+            return Font;
+        });
 }

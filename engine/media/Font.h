@@ -31,8 +31,9 @@ struct FFontOutlineSettings
 
     bool operator==(const FFontOutlineSettings& O) const
     {
-        return OutlineSize == O.OutlineSize && OutlineMaterial == O.OutlineMaterial && OutlineColor == O.OutlineColor &&
-               bSeparateFillAlpha == O.bSeparateFillAlpha && bApplyOutlineToDropShadows == O.bApplyOutlineToDropShadows;
+        return OutlineSize == O.OutlineSize && OutlineMaterial == O.OutlineMaterial &&
+               OutlineColor == O.OutlineColor && bSeparateFillAlpha == O.bSeparateFillAlpha &&
+               bApplyOutlineToDropShadows == O.bApplyOutlineToDropShadows;
     }
 };
 
@@ -47,8 +48,9 @@ struct FSlateFontInfo
 
     bool operator==(const FSlateFontInfo& O) const
     {
-        return FontObject == O.FontObject && FontMaterial == O.FontMaterial && OutlineSettings == O.OutlineSettings &&
-               TypefaceFontName == O.TypefaceFontName && Size == O.Size;
+        return FontObject == O.FontObject && FontMaterial == O.FontMaterial &&
+               OutlineSettings == O.OutlineSettings && TypefaceFontName == O.TypefaceFontName &&
+               Size == O.Size;
     }
 
     const UObject* FontObject = nullptr;

@@ -1,7 +1,7 @@
 #include "media/Material.h"
 
-UMaterialInstanceDynamic* UMaterialInstanceDynamic::Create(UMaterialInterface* ParentMaterial, UObject* InOuter,
-                                                           FName Name)
+UMaterialInstanceDynamic* UMaterialInstanceDynamic::Create(UMaterialInterface* ParentMaterial,
+                                                           UObject* InOuter, FName Name)
 {
     UMaterialInstanceDynamic* Instance =
         NewObject<UMaterialInstanceDynamic>(InOuter ? InOuter : GetTransientPackage(), Name);

@@ -50,7 +50,8 @@ int32 UPaperFlipbook::GetKeyFrameIndexAtTime(float Time, bool bClampToEnds) cons
     float SumTime = 0.f;
     for (int32 I = 0; I < GetNumKeyFrames(); ++I)
     {
-        SumTime += float(KeyFrames[size_t(I)].FrameRun > 0 ? KeyFrames[size_t(I)].FrameRun : 0) / FramesPerSecond;
+        SumTime +=
+            float(KeyFrames[size_t(I)].FrameRun > 0 ? KeyFrames[size_t(I)].FrameRun : 0) / FramesPerSecond;
         if (Time < SumTime)
         {
             return I;

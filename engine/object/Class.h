@@ -17,7 +17,8 @@ public:
     virtual ~UClass() = default;
 
     template <typename T>
-    static UClass* RegisterNative(const char* CppName, UClass* SuperClass, const char* Package, EClassFlags Flags)
+    static UClass* RegisterNative(const char* CppName, UClass* SuperClass, const char* Package,
+                                  EClassFlags Flags)
     {
         FNativeFactory Factory = nullptr;
         if constexpr (!std::is_abstract_v<T>)
@@ -33,7 +34,8 @@ public:
                                       EClassFlags Flags = CLASS_CompiledFromBlueprint);
     // Registers a class made by a subclass of UClass (for example a widget blueprint class).
     static UClass* RegisterRuntimeClass(UClass* NewClass, const FString& PathName, UClass* Parent,
-                                        FInitializer Initializer = {}, EClassFlags Flags = CLASS_CompiledFromBlueprint);
+                                        FInitializer Initializer = {},
+                                        EClassFlags Flags = CLASS_CompiledFromBlueprint);
 
     static UClass* FindByPath(const FString& PathName);
 
@@ -85,7 +87,9 @@ template <typename T> class TSubclassOf
 public:
     TSubclassOf() = default;
     TSubclassOf(std::nullptr_t) {}
-    TSubclassOf(UClass* InClass) : Class(InClass && InClass->IsChildOf(T::StaticClass()) ? InClass : nullptr) {}
+    TSubclassOf(UClass* InClass) : Class(InClass && InClass->IsChildOf(T::StaticClass()) ? InClass : nullptr)
+    {
+    }
     template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     TSubclassOf(const TSubclassOf<U>& Other) : Class(Other.Get())
     {

@@ -236,7 +236,8 @@ private:
         };
     }
 
-    FDelegateHandle AddBinding(FFunction Fn, const UObject* Object, bool bTied, DelegateDetail::FFunctionId Id)
+    FDelegateHandle AddBinding(FFunction Fn, const UObject* Object, bool bTied,
+                               DelegateDetail::FFunctionId Id)
     {
         auto B = std::make_unique<FBinding>();
         B->Function = std::move(Fn);
@@ -320,7 +321,10 @@ public:
     }
 
     bool IsBound() const { return Function && (!bTied || Object.IsValid()); }
-    bool IsBoundToObject(const UObject* InObject) const { return IsBound() && bTied && Object.Get() == InObject; }
+    bool IsBoundToObject(const UObject* InObject) const
+    {
+        return IsBound() && bTied && Object.Get() == InObject;
+    }
 
     // Unbound execution answers the default value.
     RetType Execute(ArgTypes... Args) const
@@ -358,14 +362,15 @@ private:
 #define DECLARE_MULTICAST_DELEGATE(Name) using Name = TMulticastDelegate<void()>;
 #define DECLARE_MULTICAST_DELEGATE_OneParam(Name, T1) using Name = TMulticastDelegate<void(T1)>;
 #define DECLARE_MULTICAST_DELEGATE_TwoParams(Name, T1, T2) using Name = TMulticastDelegate<void(T1, T2)>;
-#define DECLARE_MULTICAST_DELEGATE_ThreeParams(Name, T1, T2, T3) using Name = TMulticastDelegate<void(T1, T2, T3)>;
+#define DECLARE_MULTICAST_DELEGATE_ThreeParams(Name, T1, T2, T3)                                             \
+    using Name = TMulticastDelegate<void(T1, T2, T3)>;
 #define DECLARE_DYNAMIC_MULTICAST_DELEGATE(Name) using Name = TMulticastDelegate<void()>;
 #define DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(Name, T1, N1) using Name = TMulticastDelegate<void(T1)>;
-#define DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(Name, T1, N1, T2, N2)                                    \
+#define DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(Name, T1, N1, T2, N2)                                   \
     using Name = TMulticastDelegate<void(T1, T2)>;
-#define DECLARE_DYNAMIC_MULTICAST_DELEGATE_ThreeParams(Name, T1, N1, T2, N2, T3, N3)                          \
+#define DECLARE_DYNAMIC_MULTICAST_DELEGATE_ThreeParams(Name, T1, N1, T2, N2, T3, N3)                         \
     using Name = TMulticastDelegate<void(T1, T2, T3)>;
-#define DECLARE_DYNAMIC_MULTICAST_DELEGATE_FourParams(Name, T1, N1, T2, N2, T3, N3, T4, N4)                   \
+#define DECLARE_DYNAMIC_MULTICAST_DELEGATE_FourParams(Name, T1, N1, T2, N2, T3, N3, T4, N4)                  \
     using Name = TMulticastDelegate<void(T1, T2, T3, T4)>;
 #define DECLARE_DELEGATE(Name) using Name = TDelegate<void()>;
 #define DECLARE_DELEGATE_OneParam(Name, T1) using Name = TDelegate<void(T1)>;

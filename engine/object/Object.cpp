@@ -32,7 +32,8 @@ struct FObjectState
     std::vector<FConstructParams> ConstructStack;
     // (outer index, name) -> object index, for the live objects of each outer.
     std::unordered_map<uint64, int32> Names;
-    std::unordered_map<FString, UClass*, FStringCaseInsensitiveHash, FStringCaseInsensitiveEqual> ClassesByPath;
+    std::unordered_map<FString, UClass*, FStringCaseInsensitiveHash, FStringCaseInsensitiveEqual>
+        ClassesByPath;
     bool bCollecting = false;
 };
 
@@ -198,7 +199,8 @@ UObject::~UObject()
 
 UClass* UObject::StaticClass()
 {
-    static UClass* const Class = UClass::RegisterNative<UObject>("UObject", nullptr, "/Script/CoreUObject", CLASS_None);
+    static UClass* const Class =
+        UClass::RegisterNative<UObject>("UObject", nullptr, "/Script/CoreUObject", CLASS_None);
     return Class;
 }
 
@@ -312,8 +314,8 @@ UPackage* GetTransientPackage()
 {
     static UPackage* const Package = []
     {
-        UPackage* P = static_cast<UPackage*>(
-            StaticConstructObject(UPackage::StaticClass(), nullptr, FName("/Engine/Transient"), RF_Transient));
+        UPackage* P = static_cast<UPackage*>(StaticConstructObject(UPackage::StaticClass(), nullptr,
+                                                                   FName("/Engine/Transient"), RF_Transient));
         P->AddToRoot();
         return P;
     }();
@@ -387,8 +389,8 @@ UObject* FObjectSystem::ObjectAt(int32 Index)
 // ---------------------------------------------------------------------------------------------------------
 // Classes
 
-UClass* UClass::RegisterNativeClass(UClass* NewClass, const char* CppName, UClass* SuperClass, const char* Package,
-                                    EClassFlags Flags, FNativeFactory Factory)
+UClass* UClass::RegisterNativeClass(UClass* NewClass, const char* CppName, UClass* SuperClass,
+                                    const char* Package, EClassFlags Flags, FNativeFactory Factory)
 {
     NewClass->CppName = FString(CppName);
     NewClass->Name = FName(StripPrefix(CppName));
@@ -505,7 +507,8 @@ UObject* UClass::GetDefaultObject(bool bCreateIfNeeded) const
     if (!DefaultObject && bCreateIfNeeded && CanCreateInstance())
     {
         const FName DefaultName(FString("Default__") + Name.ToString());
-        DefaultObject = StaticConstructObject(const_cast<UClass*>(this), nullptr, DefaultName, RF_ClassDefaultObject);
+        DefaultObject =
+            StaticConstructObject(const_cast<UClass*>(this), nullptr, DefaultName, RF_ClassDefaultObject);
     }
     return DefaultObject.Get();
 }

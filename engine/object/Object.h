@@ -37,20 +37,21 @@ constexpr EClassFlags operator|(EClassFlags A, EClassFlags B)
 }
 
 // Declares the reflection entry of an object class. Package is the module's script package name.
-#define DECLARE_UCLASS_FLAGS(TClass, TSuperClass, Package, Flags)                                          \
-public:                                                                                                    \
-    using Super = TSuperClass;                                                                             \
-    using ThisClass = TClass;                                                                              \
-    static UClass* StaticClass()                                                                           \
-    {                                                                                                      \
-        static UClass* const Class =                                                                       \
-            ::UClass::RegisterNative<TClass>(#TClass, TSuperClass::StaticClass(), Package, Flags);         \
-        return Class;                                                                                      \
-    }                                                                                                      \
-                                                                                                           \
+#define DECLARE_UCLASS_FLAGS(TClass, TSuperClass, Package, Flags)                                            \
+public:                                                                                                      \
+    using Super = TSuperClass;                                                                               \
+    using ThisClass = TClass;                                                                                \
+    static UClass* StaticClass()                                                                             \
+    {                                                                                                        \
+        static UClass* const Class =                                                                         \
+            ::UClass::RegisterNative<TClass>(#TClass, TSuperClass::StaticClass(), Package, Flags);           \
+        return Class;                                                                                        \
+    }                                                                                                        \
+                                                                                                             \
 private:
 
-#define DECLARE_UCLASS(TClass, TSuperClass, Package) DECLARE_UCLASS_FLAGS(TClass, TSuperClass, Package, CLASS_None)
+#define DECLARE_UCLASS(TClass, TSuperClass, Package)                                                         \
+    DECLARE_UCLASS_FLAGS(TClass, TSuperClass, Package, CLASS_None)
 
 // Index and serial number of a live object; stale once the object is deleted.
 struct FWeakObjectPtr
@@ -101,7 +102,10 @@ public:
     template <typename T> bool IsA() const { return IsA(T::StaticClass()); }
     // The first outer of the given class, walking up the outer chain.
     UObject* GetTypedOuter(const UClass* Target) const;
-    template <typename T> T* GetTypedOuter() const { return static_cast<T*>(GetTypedOuter(T::StaticClass())); }
+    template <typename T> T* GetTypedOuter() const
+    {
+        return static_cast<T*>(GetTypedOuter(T::StaticClass()));
+    }
 
     // The world this object lives in, found through the outer chain unless a class knows better.
     virtual UWorld* GetWorld() const;
@@ -254,7 +258,10 @@ public:
     void Reset() { Weak.Reset(); }
     const FWeakObjectPtr& GetWeak() const { return Weak; }
 
-    template <typename U> bool operator==(const TWeakObjectPtr<U>& Other) const { return Weak == Other.GetWeak(); }
+    template <typename U> bool operator==(const TWeakObjectPtr<U>& Other) const
+    {
+        return Weak == Other.GetWeak();
+    }
     bool operator==(const T* Other) const { return Get() == Other; }
     bool operator==(std::nullptr_t) const { return !IsValid(); }
 
@@ -294,4 +301,3 @@ template <typename T> T* CastChecked(UObject* Object)
 {
     return Cast<T>(Object);
 }
-

@@ -24,7 +24,10 @@ public:
     // Loads the object synchronously (following redirectors); null on any failure, without a log line.
     UObject* TryLoad() const;
 
-    bool operator==(const FSoftObjectPath& Other) const { return AssetPath.Equals(Other.AssetPath, ESearchCase::IgnoreCase); }
+    bool operator==(const FSoftObjectPath& Other) const
+    {
+        return AssetPath.Equals(Other.AssetPath, ESearchCase::IgnoreCase);
+    }
 
     // The canonical form of a path: export wrapper removed, package-only paths completed.
     static FString Normalise(const FString& Path);
@@ -39,7 +42,9 @@ class FSoftClassPath : public FSoftObjectPath
 public:
     using FSoftObjectPath::FSoftObjectPath;
     FSoftClassPath() = default;
-    explicit FSoftClassPath(const UClass* Class) : FSoftObjectPath(Class ? Class->GetPathName() : FString()) {}
+    explicit FSoftClassPath(const UClass* Class) : FSoftObjectPath(Class ? Class->GetPathName() : FString())
+    {
+    }
 
     UClass* ResolveClass() const { return TryLoadClass<UObject>(); }
     template <typename T> UClass* TryLoadClass() const

@@ -116,8 +116,14 @@ struct FAnchors
 
     constexpr FAnchors() = default;
     constexpr FAnchors(float X, float Y) : Minimum(X, Y), Maximum(X, Y) {}
-    constexpr FAnchors(float MinX, float MinY, float MaxX, float MaxY) : Minimum(MinX, MinY), Maximum(MaxX, MaxY) {}
-    constexpr bool operator==(const FAnchors& O) const { return Minimum == O.Minimum && Maximum == O.Maximum; }
+    constexpr FAnchors(float MinX, float MinY, float MaxX, float MaxY)
+        : Minimum(MinX, MinY), Maximum(MaxX, MaxY)
+    {
+    }
+    constexpr bool operator==(const FAnchors& O) const
+    {
+        return Minimum == O.Minimum && Maximum == O.Maximum;
+    }
     bool IsStretchedHorizontal() const { return Minimum.X != Maximum.X; }
     bool IsStretchedVertical() const { return Minimum.Y != Maximum.Y; }
 };

@@ -148,7 +148,7 @@ const FXmlNode* FXmlNode::FindChildNode(const FString& InTag) const
 {
     for (const FXmlNode* Child : Children)
     {
-        if (Child->Tag.Equals(InTag, ESearchCase::IgnoreCase))
+        if (Child->Tag->Equals(InTag, ESearchCase::IgnoreCase))
         {
             return Child;
         }
@@ -202,8 +202,7 @@ bool FXmlFile::LoadFile(const FString& InFile, EConstructMethod::Type ConstructM
 
 void FXmlFile::Clear()
 {
-    Nodes.clear();
-    Spare.clear();
+    Doc = FDocument();
     Open.clear();
     Spans.clear();
     LastError.Empty();
@@ -216,8 +215,8 @@ bool FXmlFile::Parse(const FString& Text)
     const TCHAR* const End = Begin + Data.size();
     const TCHAR* P = Begin;
 
-    std::vector<FXmlNode>& Parsed = Spare;
-    Parsed.clear();
+    FDocument New;
+    std::vector<FXmlNode>& Parsed = New.Nodes;
     Open.clear();
     Spans.clear();
     auto Fail = [&](const char* Message, const TCHAR* At)
@@ -233,9 +232,8 @@ bool FXmlFile::Parse(const FString& Text)
             }
         }
         LastError = FString::Printf("%s (line %d, column %d)", Message, Line, int32(At - LineStart) + 1);
-        Parsed.clear();
         Spans.clear();
-        Nodes.clear();
+        Doc = FDocument();
         return false;
     };
 
@@ -243,8 +241,9 @@ bool FXmlFile::Parse(const FString& Text)
     {
         ++P;
     }
-    // Guesses for the first load; later loads reuse what the one before needed.
+    // Guesses from the text's size; short texts are the common case.
     Parsed.reserve(std::min(Data.size() / 32 + 4, size_t(1024)));
+    New.Attributes.reserve(Parsed.capacity());
     Open.reserve(16);
     Spans.reserve(16);
 
@@ -340,7 +339,7 @@ bool FXmlFile::Parse(const FString& Text)
             }
             const FOpenElement Element = Open.back();
             FXmlNode& Node = Parsed[size_t(Element.NodeIndex)];
-            if (!SameNameIgnoringCase(Node.Tag.GetData(), NameBegin, NameEnd))
+            if (!SameNameIgnoringCase(Node.Tag->GetData(), NameBegin, NameEnd))
             {
                 return Fail("mismatched end tag", Markup);
             }
@@ -383,7 +382,8 @@ bool FXmlFile::Parse(const FString& Text)
         }
         const int32 Index = int32(Parsed.size());
         FXmlNode& Node = Parsed.emplace_back();
-        Node.Tag = FString(std::u32string(NameBegin, P));
+        Node.Tag = InternName(New, NameBegin, P);
+        Node.FirstAttribute = int32(New.Attributes.size());
         if (!Open.empty())
         {
             Node.ParentIndex = Open.back().NodeIndex;
@@ -449,9 +449,10 @@ bool FXmlFile::Parse(const FString& Text)
             {
                 return Fail("unterminated attribute value", ValueBegin - 1);
             }
-            FXmlAttribute& Attribute = Node.Attributes.emplace_back(FString(), FString());
-            Attribute.Tag = FString(std::u32string(AttrBegin, AttrEnd));
+            FXmlAttribute& Attribute = New.Attributes.emplace_back();
+            Attribute.Tag = InternName(New, AttrBegin, AttrEnd);
             Attribute.Value = FString(DecodeValue(ValueBegin, P));
+            ++Node.NumAttributes;
             ++P;
         }
     }
@@ -460,22 +461,44 @@ bool FXmlFile::Parse(const FString& Text)
         return Fail("no root element", End);
     }
 
-    // Parsed no longer moves, so the links can be made now.
+    // Nothing moves any more, so the views and links can be made now: each node's children sit side by
+    // side in ChildLinks, from the offset kept in ChildOffset.
+    New.ChildLinks.resize(Parsed.size() - 1);
+    int32 Offset = 0;
     for (FXmlNode& Node : Parsed)
     {
-        Node.Children.reserve(size_t(Node.NumChildren));
+        Node.Attributes = std::span<const FXmlAttribute>(New.Attributes.data() + Node.FirstAttribute,
+                                                         size_t(Node.NumAttributes));
+        Node.Children = std::span<FXmlNode* const>(New.ChildLinks.data() + Offset, size_t(Node.NumChildren));
+        Node.ChildOffset = Offset;
+        Offset += Node.NumChildren;
     }
     for (size_t I = 1; I < Parsed.size(); ++I)
     {
         FXmlNode& Parent = Parsed[size_t(Parsed[I].ParentIndex)];
-        if (!Parent.Children.empty())
+        FXmlNode*& Slot = New.ChildLinks[size_t(Parent.ChildOffset++)];
+        if (&Slot != Parent.Children.data())
         {
-            Parent.Children.back()->NextNode = &Parsed[I];
+            (&Slot)[-1]->NextNode = &Parsed[I];
         }
-        Parent.Children.push_back(&Parsed[I]);
+        Slot = &Parsed[I];
     }
-    Nodes.swap(Parsed);
     // Only now may the old document go: the text may have been part of it.
-    Parsed.clear();
+    Doc = std::move(New);
     return true;
+}
+
+const FString* FXmlFile::InternName(FDocument& Document, const TCHAR* Begin, const TCHAR* End)
+{
+    const std::u32string_view Name(Begin, size_t(End - Begin));
+    for (const FString& Known : Document.Names)
+    {
+        if (std::u32string_view(Known.GetData()) == Name)
+        {
+            return &Known;
+        }
+    }
+    FString& Added = Document.Names.emplace_back();
+    Added.GetData().assign(Name);
+    return &Added;
 }

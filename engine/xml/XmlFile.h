@@ -2,6 +2,8 @@
 
 #include "core/String.h"
 
+#include <deque>
+#include <span>
 #include <vector>
 
 class FXmlFile;
@@ -10,14 +12,13 @@ class FXmlFile;
 class FXmlAttribute
 {
 public:
-    FXmlAttribute(const FString& InTag, const FString& InValue) : Tag(InTag), Value(InValue) {}
-
-    const FString& GetTag() const { return Tag; }
+    const FString& GetTag() const { return *Tag; }
     const FString& GetValue() const { return Value; }
 
 private:
     friend class FXmlFile;
-    FString Tag;
+    // Names are kept once per document, in its name table.
+    const FString* Tag = nullptr;
     FString Value;
 };
 
@@ -26,30 +27,34 @@ class FXmlNode
 {
 public:
     const FXmlNode* GetNextNode() const { return NextNode; }
-    const std::vector<FXmlNode*>& GetChildrenNodes() const { return Children; }
+    std::span<FXmlNode* const> GetChildrenNodes() const { return Children; }
     const FXmlNode* GetFirstChildNode() const { return Children.empty() ? nullptr : Children.front(); }
     // First child whose tag equals InTag, ignoring case.
     const FXmlNode* FindChildNode(const FString& InTag) const;
     // The element name as written.
-    const FString& GetTag() const { return Tag; }
+    const FString& GetTag() const { return *Tag; }
     // The words of the element's own text (not its children's), joined with single blanks; a child
     // element or a comment ends a word. Entities are left as written.
     const FString& GetContent() const { return Content; }
     // In document order, duplicates included.
-    const std::vector<FXmlAttribute>& GetAttributes() const { return Attributes; }
+    std::span<const FXmlAttribute> GetAttributes() const { return Attributes; }
     // Value of the first attribute named InTag, ignoring case; empty when there is none.
     FString GetAttribute(const FString& InTag) const;
 
 private:
     friend class FXmlFile;
-    FString Tag;
+    const FString* Tag = nullptr;
     FString Content;
-    std::vector<FXmlAttribute> Attributes;
-    std::vector<FXmlNode*> Children;
+    // Views into the document's flat attribute and child tables, made once parsing is done.
+    std::span<const FXmlAttribute> Attributes;
+    std::span<FXmlNode* const> Children;
     FXmlNode* NextNode = nullptr;
-    // Filled while parsing, before the pointers above can be fixed.
+    // Filled while parsing, before the views above can be made.
     int32 ParentIndex = INDEX_NONE;
     int32 NumChildren = 0;
+    int32 FirstAttribute = 0;
+    int32 NumAttributes = 0;
+    int32 ChildOffset = 0;
 };
 
 namespace EConstructMethod
@@ -87,12 +92,26 @@ public:
     // Why the last load failed; empty after a successful one.
     FString GetLastError() const { return LastError; }
     void Clear();
-    bool IsValid() const { return !Nodes.empty(); }
-    const FXmlNode* GetRootNode() const { return Nodes.empty() ? nullptr : &Nodes.front(); }
-    FXmlNode* GetRootNode() { return Nodes.empty() ? nullptr : &Nodes.front(); }
+    bool IsValid() const { return !Doc.Nodes.empty(); }
+    const FXmlNode* GetRootNode() const { return Doc.Nodes.empty() ? nullptr : &Doc.Nodes.front(); }
+    FXmlNode* GetRootNode() { return Doc.Nodes.empty() ? nullptr : &Doc.Nodes.front(); }
 
 private:
+    // Everything a parsed document owns. Moving it keeps every address, so the links stay valid.
+    struct FDocument
+    {
+        // Every node, root first, in document order; one flat array so teardown never recurses.
+        std::vector<FXmlNode> Nodes;
+        std::vector<FXmlAttribute> Attributes;
+        // The children of each node, side by side.
+        std::vector<FXmlNode*> ChildLinks;
+        // Each distinct element or attribute name once; a deque keeps their addresses.
+        std::deque<FString> Names;
+    };
+
+    // The new document is built apart, because the text being parsed may belong to the one it replaces.
     bool Parse(const FString& Text);
+    static const FString* InternName(FDocument& Document, const TCHAR* Begin, const TCHAR* End);
 
     // A run of words of some open element's text, already separated by single blanks.
     struct FTextSpan
@@ -106,12 +125,9 @@ private:
         int32 FirstSpan;
     };
 
-    // Every node, root first, in document order; one flat array so teardown never recurses.
-    std::vector<FXmlNode> Nodes;
+    FDocument Doc;
     FString LastError;
-    // Parsing scratch, kept so that reloading the same file object allocates little. A new document
-    // is built in Spare because the text being parsed may belong to the document it replaces.
-    std::vector<FXmlNode> Spare;
+    // Parsing scratch.
     std::vector<FOpenElement> Open;
     std::vector<FTextSpan> Spans;
 };

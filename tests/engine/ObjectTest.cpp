@@ -54,8 +54,10 @@ TEST(ObjectTest, ClassesKnowTheirHierarchyDefaultsAndPaths)
     EXPECT_TRUE(Derived->IsChildOf(UTestThing::StaticClass()));
     EXPECT_FALSE(UTestThing::StaticClass()->IsChildOf(Derived));
     EXPECT_EQ(Derived->GetName(), FString("TestDerived"));
-    EXPECT_EQ(StaticLoadClass(UTestThing::StaticClass(), nullptr, FString("/Script/EngineTests.TestDerived")), Derived);
-    EXPECT_EQ(StaticLoadClass(UTestDerived::StaticClass(), nullptr, FString("/Script/EngineTests.TestThing")), nullptr);
+    EXPECT_EQ(StaticLoadClass(UTestThing::StaticClass(), nullptr, FString("/Script/EngineTests.TestDerived")),
+              Derived);
+    EXPECT_EQ(StaticLoadClass(UTestDerived::StaticClass(), nullptr, FString("/Script/EngineTests.TestThing")),
+              nullptr);
     EXPECT_EQ(Derived->GetDefaultObject(), Derived->GetDefaultObject());
     EXPECT_TRUE(Derived->GetDefaultObject()->HasAnyFlags(RF_ClassDefaultObject));
     EXPECT_EQ(NewObject<UTestAbstract>(), nullptr);
@@ -69,8 +71,9 @@ TEST(ObjectTest, ClassesKnowTheirHierarchyDefaultsAndPaths)
 
 TEST(ObjectTest, RuntimeClassesRunTheirInitializersAndLoadByPath)
 {
-    UClass* Blueprint = UClass::CreateRuntimeClass(FString("/Game/Tests/BP_Thing.BP_Thing_C"), UTestThing::StaticClass(),
-                                                   [](UObject* O) { static_cast<UTestThing*>(O)->Value = 7; });
+    UClass* Blueprint =
+        UClass::CreateRuntimeClass(FString("/Game/Tests/BP_Thing.BP_Thing_C"), UTestThing::StaticClass(),
+                                   [](UObject* O) { static_cast<UTestThing*>(O)->Value = 7; });
     UClass* Child = UClass::CreateRuntimeClass(FString("/Game/Tests/BP_Child.BP_Child_C"), Blueprint,
                                                [](UObject* O) { static_cast<UTestThing*>(O)->Value *= 3; });
     UTestThing* Made = NewObject<UTestThing>(GetTransientPackage(), Child);
@@ -78,7 +81,8 @@ TEST(ObjectTest, RuntimeClassesRunTheirInitializersAndLoadByPath)
     EXPECT_EQ(Made->Value, 21);
     EXPECT_EQ(Made->GetClass(), Child);
     EXPECT_TRUE(Made->IsA<UTestThing>());
-    EXPECT_EQ(StaticLoadClass(UTestThing::StaticClass(), nullptr, FString("Class'/Game/Tests/BP_Thing.BP_Thing_C'")),
+    EXPECT_EQ(StaticLoadClass(UTestThing::StaticClass(), nullptr,
+                              FString("Class'/Game/Tests/BP_Thing.BP_Thing_C'")),
               Blueprint);
     EXPECT_EQ(StaticLoadClass(UTestThing::StaticClass(), nullptr, FString("/Game/Tests/BP_Child")), Child);
     EXPECT_EQ(StaticLoadClass(UTestThing::StaticClass(), nullptr, FString("/Game/Tests/Missing")), nullptr);
@@ -165,7 +169,8 @@ TEST(AssetTest, PathsLoadRegisteredObjectsFactoriesAndRedirectors)
     EXPECT_EQ(Lazy.Get(), Loaded);
     EXPECT_EQ(Lazy.LoadSynchronous(), Loaded);
     EXPECT_EQ(FactoryRuns, 1);
-    EXPECT_EQ(TSoftObjectPtr<UTestDerived>(FSoftObjectPath("/Game/Things/Thing.Thing")).LoadSynchronous(), nullptr);
+    EXPECT_EQ(TSoftObjectPtr<UTestDerived>(FSoftObjectPath("/Game/Things/Thing.Thing")).LoadSynchronous(),
+              nullptr);
     EXPECT_EQ(TSoftObjectPtr<UTestThing>().LoadSynchronous(), nullptr);
 
     // The registry keeps its objects alive.

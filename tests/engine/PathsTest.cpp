@@ -45,7 +45,8 @@ TEST(PathsTest, NormalizeDirectoryNameDropsOneTrailingSlash)
         const char* In;
         const char* Out;
     };
-    const FCase Cases[] = {{"C:\\Saves\\", "C:/Saves"}, {"a/b/", "a/b"}, {"a//", "a//"}, {"C:/", "C:/"}, {"x", "x"}};
+    const FCase Cases[] = {
+        {"C:\\Saves\\", "C:/Saves"}, {"a/b/", "a/b"}, {"a//", "a//"}, {"C:/", "C:/"}, {"x", "x"}};
     for (const FCase& C : Cases)
     {
         FString P(C.In);

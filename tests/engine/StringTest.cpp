@@ -1,6 +1,6 @@
+#include "core/String.h"
 #include "core/Color.h"
 #include "core/Name.h"
-#include "core/String.h"
 
 #include <gtest/gtest.h>
 
@@ -62,8 +62,14 @@ TEST(StringTest, NumberReadingsFollowTheCRuntime)
         int32 I;
     };
     const FCase Cases[] = {
-        {"12.9", 12.9f, 12}, {"-", 0.f, 0},     {".", 0.f, 0},     {"  -3.5x", -3.5f, -3},
-        {"+.5", 0.5f, 0},    {"abc", 0.f, 0},   {"2e1", 20.f, 2},  {"99999999999", 1e11f, MAX_int32},
+        {"12.9", 12.9f, 12},
+        {"-", 0.f, 0},
+        {".", 0.f, 0},
+        {"  -3.5x", -3.5f, -3},
+        {"+.5", 0.5f, 0},
+        {"abc", 0.f, 0},
+        {"2e1", 20.f, 2},
+        {"99999999999", 1e11f, MAX_int32},
         {"-99999999999", -1e11f, MIN_int32},
     };
     for (const FCase& C : Cases)
@@ -125,8 +131,9 @@ TEST(ColorTest, FromHexReadsTheThreeLengthsAndNothingElse)
         FColor Expected;
     };
     const FCase Cases[] = {
-        {"#FF0000", FColor(255, 0, 0, 255)}, {"FF0000", FColor(255, 0, 0, 255)}, {"#F00", FColor(255, 0, 0, 255)},
-        {"#11223344", FColor(0x11, 0x22, 0x33, 0x44)}, {"#FF00", FColor(0, 0, 0, 0)}, {"", FColor(0, 0, 0, 0)},
+        {"#FF0000", FColor(255, 0, 0, 255)}, {"FF0000", FColor(255, 0, 0, 255)},
+        {"#F00", FColor(255, 0, 0, 255)},    {"#11223344", FColor(0x11, 0x22, 0x33, 0x44)},
+        {"#FF00", FColor(0, 0, 0, 0)},       {"", FColor(0, 0, 0, 0)},
         {"#GG0000", FColor(0, 0, 0, 255)},
     };
     for (const FCase& C : Cases)

@@ -32,7 +32,7 @@ std::string Dump(const FXmlNode& Node)
         Out += Node.GetContent().ToUtf8();
         Out += '"';
     }
-    const std::vector<FXmlNode*>& Children = Node.GetChildrenNodes();
+    const auto Children = Node.GetChildrenNodes();
     const FXmlNode* Linked = Node.GetFirstChildNode();
     for (size_t I = 0; I < Children.size(); ++I, Linked = Linked ? Linked->GetNextNode() : nullptr)
     {

@@ -21,7 +21,8 @@ std::vector<unsigned char> EncodePng(int Width, int Height, const std::vector<un
     return Out;
 }
 
-std::vector<unsigned char> EncodeJpeg(int Width, int Height, const std::vector<unsigned char>& Rgb, int Quality)
+std::vector<unsigned char> EncodeJpeg(int Width, int Height, const std::vector<unsigned char>& Rgb,
+                                      int Quality)
 {
     jpeg_compress_struct Info{};
     jpeg_error_mgr Err{};
@@ -39,7 +40,8 @@ std::vector<unsigned char> EncodeJpeg(int Width, int Height, const std::vector<u
     jpeg_start_compress(&Info, TRUE);
     while (Info.next_scanline < Info.image_height)
     {
-        JSAMPROW Row = const_cast<unsigned char*>(Rgb.data()) + size_t(Info.next_scanline) * size_t(Width) * 3;
+        JSAMPROW Row =
+            const_cast<unsigned char*>(Rgb.data()) + size_t(Info.next_scanline) * size_t(Width) * 3;
         jpeg_write_scanlines(&Info, &Row, 1);
     }
     jpeg_finish_compress(&Info);

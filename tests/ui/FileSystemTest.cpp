@@ -65,7 +65,8 @@ TEST_F(FileSystemTest, AssetsLoadAsGivenThenUnderTheGameFolderAndOnlyAsTheirClas
     UMaterial* Material = NewObject<UMaterial>();
     FAssetRegistry::RegisterObject(FString("/Game/UI/Icons/Star.Star"), Material);
     FAssetRegistry::RegisterObject(FString("/Game/UI/Inst.Inst"), NewObject<UMaterialInstance>());
-    for (const char* Path : {"UI/Icons/Star.Star", "/UI/Icons/Star.Star", "/Game/UI/Icons/Star.Star", "/Game/UI/Icons/Star"})
+    for (const char* Path :
+         {"UI/Icons/Star.Star", "/UI/Icons/Star.Star", "/Game/UI/Icons/Star.Star", "/Game/UI/Icons/Star"})
     {
         EXPECT_EQ(FS->LoadUAsset(FString(Path)), Material) << Path;
     }
@@ -102,7 +103,8 @@ TEST_F(FileSystemTest, ImageFilesDecodeByTheirEnding)
     WriteContent("Images/Blue.JPG", Jpeg);
     WriteContent("Images/Blue.jpeg", Jpeg);
     WriteContent("Images/RedPng.data", Png);
-    WriteContent("Images/Broken.png", std::vector<unsigned char>(Png.begin(), Png.begin() + long(Png.size() / 2)));
+    WriteContent("Images/Broken.png",
+                 std::vector<unsigned char>(Png.begin(), Png.begin() + long(Png.size() / 2)));
 
     int32 W = 0;
     int32 H = 0;
@@ -118,7 +120,8 @@ TEST_F(FileSystemTest, ImageFilesDecodeByTheirEnding)
     UTexture2D* Blue = FS->LoadTexture2D(FString("/Game/Images/Blue.JPG"), W, H);
     ASSERT_NE(Blue, nullptr);
     EXPECT_EQ(W, 8);
-    const uint8* BluePixel = static_cast<const uint8*>(Blue->GetPlatformData()->Mips[0].BulkData.LockReadOnly());
+    const uint8* BluePixel =
+        static_cast<const uint8*>(Blue->GetPlatformData()->Mips[0].BulkData.LockReadOnly());
     EXPECT_GT(BluePixel[0], 240);
     EXPECT_LT(BluePixel[2], 15);
 

@@ -94,7 +94,8 @@ protected:
         std::string Out;
         for (const FQuelvanDialogueSegmentInfo& Seg : Build(Markup))
         {
-            Out += (Out.empty() ? "" : "|") + std::string(TypeName(Seg.SegmentType)) + ":" + Seg.Text.ToUtf8();
+            Out +=
+                (Out.empty() ? "" : "|") + std::string(TypeName(Seg.SegmentType)) + ":" + Seg.Text.ToUtf8();
         }
         return Out;
     }
@@ -220,10 +221,14 @@ TEST_F(SegmentBuildTest, AttributeValuesAreReadByTheirSyntax)
         std::function<void(const FQuelvanDialogueSegmentInfo&)> Check;
     };
     const FCase Cases[] = {
-        {"<text color='0xff0000'>a</text>", [](auto& S) { EXPECT_EQ(S.ColorAndOpacity.GetSpecifiedColor(), Red); }},
-        {"<text color='#FF0000'>a</text>", [](auto& S) { EXPECT_EQ(S.ColorAndOpacity.GetSpecifiedColor(), Red); }},
-        {"<text color='FF0000'>a</text>", [](auto& S) { EXPECT_EQ(S.ColorAndOpacity.GetSpecifiedColor(), Red); }},
-        {"<text color='#F00'>a</text>", [](auto& S) { EXPECT_EQ(S.ColorAndOpacity.GetSpecifiedColor(), Red); }},
+        {"<text color='0xff0000'>a</text>",
+         [](auto& S) { EXPECT_EQ(S.ColorAndOpacity.GetSpecifiedColor(), Red); }},
+        {"<text color='#FF0000'>a</text>",
+         [](auto& S) { EXPECT_EQ(S.ColorAndOpacity.GetSpecifiedColor(), Red); }},
+        {"<text color='FF0000'>a</text>",
+         [](auto& S) { EXPECT_EQ(S.ColorAndOpacity.GetSpecifiedColor(), Red); }},
+        {"<text color='#F00'>a</text>",
+         [](auto& S) { EXPECT_EQ(S.ColorAndOpacity.GetSpecifiedColor(), Red); }},
         {"<text color='#FF00'>a</text>",
          [](auto& S) { EXPECT_EQ(S.ColorAndOpacity.GetSpecifiedColor(), FLinearColor(0.f, 0.f, 0.f, 0.f)); }},
         {"<text fontSize='abc'>a</text>", [](auto& S) { EXPECT_EQ(S.Font.Size, 24); }},
@@ -236,10 +241,14 @@ TEST_F(SegmentBuildTest, AttributeValuesAreReadByTheirSyntax)
              EXPECT_FLOAT_EQ(S.DialogueMsgSpeed, -1.f);
              EXPECT_FLOAT_EQ(S.DialogueMsgWait, 2.5f);
          }},
-        {"<text shadowOffset='(2, 3)'>a</text>", [](auto& S) { EXPECT_EQ(S.ShadowOffset, FVector2D(2.f, 3.f)); }},
-        {"<text shadow_offset='[2,3]'>a</text>", [](auto& S) { EXPECT_EQ(S.ShadowOffset, FVector2D(2.f, 3.f)); }},
-        {"<text SHADOWOFFSET='2,3,9'>a</text>", [](auto& S) { EXPECT_EQ(S.ShadowOffset, FVector2D(2.f, 3.f)); }},
-        {"<text shadowOffset='{7}'>a</text>", [](auto& S) { EXPECT_EQ(S.ShadowOffset, FVector2D(1.f, 1.f)); }},
+        {"<text shadowOffset='(2, 3)'>a</text>",
+         [](auto& S) { EXPECT_EQ(S.ShadowOffset, FVector2D(2.f, 3.f)); }},
+        {"<text shadow_offset='[2,3]'>a</text>",
+         [](auto& S) { EXPECT_EQ(S.ShadowOffset, FVector2D(2.f, 3.f)); }},
+        {"<text SHADOWOFFSET='2,3,9'>a</text>",
+         [](auto& S) { EXPECT_EQ(S.ShadowOffset, FVector2D(2.f, 3.f)); }},
+        {"<text shadowOffset='{7}'>a</text>",
+         [](auto& S) { EXPECT_EQ(S.ShadowOffset, FVector2D(1.f, 1.f)); }},
         {"<img size='4'/>", [](auto& S) { EXPECT_FALSE(S.ImageSize.has_value()); }},
         {"<img size='(64, 32)' file_path='/Game/UI/Icon.Icon'/>",
          [](auto& S)
@@ -271,7 +280,8 @@ TEST_F(SegmentBuildTest, AttributeValuesAreReadByTheirSyntax)
          }},
         {"<text padding-top='-4' padding-left='1'>a</text>",
          [](auto& S) { EXPECT_EQ(S.PaddingMargin, FMargin(1.f, -4.f, 0.f, 0.f)); }},
-        {"<text ruby.text='かな' ruby.color='#F00' ruby.shadowOffset='1,2' ruby.fontSize='10' ruby.padding-top='-3' "
+        {"<text ruby.text='かな' ruby.color='#F00' ruby.shadowOffset='1,2' ruby.fontSize='10' "
+         "ruby.padding-top='-3' "
          "ruby.padding-left='4' ruby.fontType='Light'>漢字</text>",
          [](auto& S)
          {
@@ -401,13 +411,14 @@ TEST_F(SegmentBuildTest, UnknownStyleLeavesTheSegmentAndLogsWithoutAnOuterChain)
     EXPECT_EQ(Seg.StyleIndex, -1);
     EXPECT_EQ(Seg.ColorAndOpacity.GetSpecifiedColor(), Red);
     // The block's outer is the transient package, which has no outer.
-    EXPECT_TRUE(FLog::Contains(FString("QuelvanUI"),
-                               FString("None.") + Block->GetName() + FString(" can't find style name: Nope")));
+    EXPECT_TRUE(FLog::Contains(FString("QuelvanUI"), FString("None.") + Block->GetName() +
+                                                         FString(" can't find style name: Nope")));
 }
 
 TEST_F(SegmentBuildTest, PaddingFromMarkupIsCappedAtAThousandBlanks)
 {
-    const FQuelvanDialogueSegmentInfo Seg = Build(FString("<text padding-left='99999999999' padding-right='1001'>a</text>"))[0];
+    const FQuelvanDialogueSegmentInfo Seg =
+        Build(FString("<text padding-left='99999999999' padding-right='1001'>a</text>"))[0];
     EXPECT_EQ(Seg.Text.Len(), 2001);
     EXPECT_EQ(Seg.Text[1000], U'a');
     EXPECT_TRUE(FLog::Contains(FString("QuelvanUI"), FString("more than 1000")));
