@@ -20,7 +20,7 @@ struct FChannel
     int Shift = 0;
     uint64 Max = 0;
 
-    uint8 Read(uint32 Pixel) const { return uint8((((Pixel & Mask) >> Shift) * 255 + Max / 2) / Max); }
+    uint8 Read(uint32 Pixel) const { return uint8((uint64((Pixel & Mask) >> Shift) * 255 + Max / 2) / Max); }
 };
 
 // Contiguous masks only; an empty mask is a channel that is not there.

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace ImageDecode
 {
@@ -58,8 +59,8 @@ bool ReadName(FBytes Data, size_t& Pos, size_t MaxLength, const char*& OutName)
     return true;
 }
 
-// Bytes per pixel of all channels in a channel list; false when the list is malformed. Channel names
-// may be long whatever the file's flags say.
+// Bytes per pixel of all channels in a channel list; false unless the list fills its attribute
+// exactly. Channel names may be long whatever the file's flags say.
 bool ChannelListBytes(FBytes List, uint64& OutBytes)
 {
     OutBytes = 0;
@@ -73,7 +74,7 @@ bool ChannelListBytes(FBytes List, uint64& OutBytes)
         }
         if (*Name == 0)
         {
-            return true;
+            return Pos == List.size();
         }
         if (List.size() - Pos < 16)
         {
@@ -84,9 +85,66 @@ bool ChannelListBytes(FBytes List, uint64& OutBytes)
     }
 }
 
-// OpenEXR allocates each attribute at the size the file gives before reading it, and its chunk
-// buffers by the data window, the tile size and the channel list; this pass refuses what would make
-// any of them large, and the deep and multi-part layouts the RGBA reader cannot read.
+// Length-prefixed strings that fill their attribute exactly.
+bool IsStringVector(FBytes Value)
+{
+    size_t Pos = 0;
+    while (Pos < Value.size())
+    {
+        if (Value.size() - Pos < 4 || ReadU32LE(&Value[Pos]) > Value.size() - Pos - 4)
+        {
+            return false;
+        }
+        Pos += 4 + ReadU32LE(&Value[Pos]);
+    }
+    return true;
+}
+
+// The value sizes OpenEXR reads for its attribute types whatever size the file gives; 0 for types it
+// reads by the given size.
+int64 FixedAttributeSize(const char* Type)
+{
+    static constexpr std::pair<const char*, int64> Sizes[] = {
+        {"box2i", 16},
+        {"box2f", 16},
+        {"chromaticities", 32},
+        {"compression", 1},
+        {"double", 8},
+        {"envmap", 1},
+        {"deepImageState", 1},
+        {"float", 4},
+        {"int", 4},
+        {"keycode", 28},
+        {"lineOrder", 1},
+        {"m33f", 36},
+        {"m33d", 72},
+        {"m44f", 64},
+        {"m44d", 128},
+        {"rational", 8},
+        {"tiledesc", 9},
+        {"timecode", 8},
+        {"v2i", 8},
+        {"v2f", 8},
+        {"v2d", 16},
+        {"v3i", 12},
+        {"v3f", 12},
+        {"v3d", 24},
+    };
+    for (const auto& [Name, Size] : Sizes)
+    {
+        if (std::strcmp(Type, Name) == 0)
+        {
+            return Size;
+        }
+    }
+    return 0;
+}
+
+// OpenEXR allocates attributes from sizes in the file before it reads them, and sizes its chunk
+// buffers by the data window, the tile size and the channel list. This pass walks the header the way
+// OpenEXR will and refuses anything that would make one of those large. Types that OpenEXR reads by
+// their own layout must fill their given size exactly, or the two walks would part ways. Deep and
+// multi-part files, which the RGBA reader cannot read, are refused too.
 bool CheckExrHeader(FBytes Data)
 {
     if (Data.size() < 8 || ReadU32LE(&Data[0]) != ExrMagic)
@@ -94,7 +152,6 @@ bool CheckExrHeader(FBytes Data)
         return false;
     }
     const uint32 Version = ReadU32LE(&Data[4]);
-    // Any other flag is a deep or multi-part file, or one newer than this reader.
     if ((Version & 0xFF) != 2 || (Version & ~uint32(0xFF | ExrTiledFlag | ExrLongNamesFlag)) != 0)
     {
         return false;
@@ -126,6 +183,13 @@ bool CheckExrHeader(FBytes Data)
             return false;
         }
         const FBytes Value = Data.subspan(Pos, Size);
+        Pos += Size;
+
+        const int64 FixedSize = FixedAttributeSize(Type);
+        if (FixedSize != 0 && FixedSize != Size)
+        {
+            return false;
+        }
         if (std::strcmp(Type, "chlist") == 0)
         {
             uint64 Bytes = 0;
@@ -135,9 +199,37 @@ bool CheckExrHeader(FBytes Data)
             }
             bHasChannels = true;
         }
-        else if (std::strcmp(Name, "dataWindow") == 0)
+        else if (std::strcmp(Type, "preview") == 0)
         {
-            if (std::strcmp(Type, "box2i") != 0 || Size != 16)
+            if (Size < 8 || uint64(ReadU32LE(&Value[0])) * ReadU32LE(&Value[4]) != (Size - 8) / 4 ||
+                Size % 4 != 0)
+            {
+                return false;
+            }
+        }
+        else if (std::strcmp(Type, "floatvector") == 0)
+        {
+            if (Size % 4 != 0)
+            {
+                return false;
+            }
+        }
+        else if (std::strcmp(Type, "stringvector") == 0)
+        {
+            if (!IsStringVector(Value))
+            {
+                return false;
+            }
+        }
+        else if (std::strcmp(Type, "idmanifest") == 0)
+        {
+            // A compressed table of object names, of no use for a texture; not worth trusting.
+            return false;
+        }
+
+        if (std::strcmp(Name, "dataWindow") == 0)
+        {
+            if (std::strcmp(Type, "box2i") != 0)
             {
                 return false;
             }
@@ -150,20 +242,12 @@ bool CheckExrHeader(FBytes Data)
         }
         else if (std::strcmp(Name, "tiles") == 0)
         {
-            if (Size < 8 || ReadU32LE(&Value[0]) > MaxExrTile || ReadU32LE(&Value[4]) > MaxExrTile)
+            if (std::strcmp(Type, "tiledesc") != 0 || ReadU32LE(&Value[0]) > MaxExrTile ||
+                ReadU32LE(&Value[4]) > MaxExrTile)
             {
                 return false;
             }
         }
-        else if (std::strcmp(Type, "preview") == 0)
-        {
-            // Its pixels are allocated from the two sizes inside it.
-            if (Size < 8 || uint64(ReadU32LE(&Value[0])) * ReadU32LE(&Value[4]) > (Size - 8) / 4)
-            {
-                return false;
-            }
-        }
-        Pos += Size;
     }
 }
 

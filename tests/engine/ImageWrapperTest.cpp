@@ -6,9 +6,11 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <new>
 #include <optional>
 #include <random>
 
@@ -19,6 +21,35 @@
 #include <jpeglib.h>
 #include <png.h>
 #include <zlib.h>
+
+// The largest single allocation made through operator new while tracking is on, to show that hostile
+// headers never get a decoder library to allocate what they ask for.
+namespace
+{
+bool bTrackAllocations = false;
+size_t LargestAllocation = 0;
+} // namespace
+
+void* operator new(size_t Size)
+{
+    if (bTrackAllocations)
+    {
+        LargestAllocation = std::max(LargestAllocation, Size);
+    }
+    if (void* P = std::malloc(Size ? Size : 1))
+    {
+        return P;
+    }
+    throw std::bad_alloc();
+}
+void operator delete(void* P) noexcept
+{
+    std::free(P);
+}
+void operator delete(void* P, size_t) noexcept
+{
+    std::free(P);
+}
 
 namespace
 {
@@ -1150,6 +1181,39 @@ TEST(ImageWrapperExrTest, CutAndOversizedFilesAreRejected)
     const size_t SizeAt = size_t(At - Bad.begin()) + sizeof(Name) + sizeof("chlist");
     SetU32(Bad, SizeAt, 0x7FFFFFF0);
     EXPECT_FALSE(Accepts(EImageFormat::EXR, Bad));
+}
+
+TEST(ImageWrapperExrTest, HeadersThatLieAboutSizesAllocateNothingLarge)
+{
+    FExrSpec Spec{4, 3};
+    Spec.Pixels.assign(12, Imf::Rgba(0.25f, 0.5f, 0.75f, 1.0f));
+    const FBytes Good = WriteExr(Spec);
+
+    // An attribute OpenEXR would read as a huge opaque value.
+    FBytes Huge = {'x', 0, 'j', 'u', 'n', 'k', 0};
+    PutU32(Huge, 0x7FFFFFF0);
+    // Hidden after an empty channel list, which OpenEXR reads up to its end mark whatever size is
+    // given: a walk that trusts the size skips the huge attribute, OpenEXR does not.
+    FBytes Hidden = {'m', 'o', 'r', 'e', 0, 'c', 'h', 'l', 'i', 's', 't', 0};
+    PutU32(Hidden, uint32(1 + Huge.size()));
+    Hidden.push_back(0);
+    Append(Hidden, Huge);
+    FBytes Strings = {'s', 0, 's', 't', 'r', 'i', 'n', 'g', 'v', 'e', 'c', 't', 'o', 'r', 0};
+    PutU32(Strings, 8);
+    PutU32(Strings, 0x7FFFFFF0);
+    PutU32(Strings, 0);
+
+    for (const FBytes& Attribute : {Huge, Hidden, Strings})
+    {
+        FBytes Bad = Good;
+        Bad.insert(Bad.begin() + 8, Attribute.begin(), Attribute.end());
+        LargestAllocation = 0;
+        bTrackAllocations = true;
+        const bool bAccepted = Accepts(EImageFormat::EXR, Bad);
+        bTrackAllocations = false;
+        EXPECT_FALSE(bAccepted);
+        EXPECT_LT(LargestAllocation, size_t(1) << 20);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------------
