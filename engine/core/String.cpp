@@ -1,6 +1,7 @@
 #include "core/String.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -708,7 +709,11 @@ double FCString::Atod(const TCHAR* Str)
     const TCHAR* P = Str;
     if (*P == U'+' || *P == U'-')
     {
-        Narrow.push_back(char(*P++));
+        // from_chars takes no '+'.
+        if (*P++ == U'-')
+        {
+            Narrow.push_back('-');
+        }
     }
     bool bDigits = false;
     while (FChar::IsDigit(*P))
@@ -747,7 +752,15 @@ double FCString::Atod(const TCHAR* Str)
             Narrow += Exp;
         }
     }
-    return std::strtod(Narrow.c_str(), nullptr);
+    // from_chars reads the same digits as strtod, without depending on the process locale.
+    double Value = 0;
+    const auto [End, Error] = std::from_chars(Narrow.data(), Narrow.data() + Narrow.size(), Value);
+    if (Error == std::errc::result_out_of_range)
+    {
+        return Narrow[0] == '-' ? -HUGE_VAL : HUGE_VAL;
+    }
+    (void)End;
+    return Value;
 }
 
 int32 FCString::Atoi(const TCHAR* Str)

@@ -42,6 +42,11 @@ void* operator new(size_t Size)
     }
     throw std::bad_alloc();
 }
+// g++ sees the malloc behind this operator new and warns about the free it pairs with.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 void operator delete(void* P) noexcept
 {
     std::free(P);
@@ -50,6 +55,9 @@ void operator delete(void* P, size_t) noexcept
 {
     std::free(P);
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 namespace
 {
