@@ -17,7 +17,8 @@ public:
     virtual ~UClass() = default;
 
     template <typename T>
-    static UClass* RegisterNative(const char* CppName, UClass* SuperClass, const char* Package, EClassFlags Flags)
+    static UClass* RegisterNative(const char* CppName, UClass* SuperClass, const char* Package,
+                                  EClassFlags Flags)
     {
         FNativeFactory Factory = nullptr;
         if constexpr (!std::is_abstract_v<T>)
@@ -33,9 +34,12 @@ public:
                                       EClassFlags Flags = CLASS_CompiledFromBlueprint);
     // Registers a class made by a subclass of UClass (for example a widget blueprint class).
     static UClass* RegisterRuntimeClass(UClass* NewClass, const FString& PathName, UClass* Parent,
-                                        FInitializer Initializer = {}, EClassFlags Flags = CLASS_CompiledFromBlueprint);
+                                        FInitializer Initializer = {},
+                                        EClassFlags Flags = CLASS_CompiledFromBlueprint);
 
     static UClass* FindByPath(const FString& PathName);
+    // Every registered class at or below Base, in the order the classes registered.
+    static std::vector<UClass*> GetDerivedClasses(const UClass* Base, bool bIncludeBase = false);
 
     FName GetFName() const { return Name; }
     FString GetName() const { return Name.ToString(); }
@@ -85,7 +89,9 @@ template <typename T> class TSubclassOf
 public:
     TSubclassOf() = default;
     TSubclassOf(std::nullptr_t) {}
-    TSubclassOf(UClass* InClass) : Class(InClass && InClass->IsChildOf(T::StaticClass()) ? InClass : nullptr) {}
+    TSubclassOf(UClass* InClass) : Class(InClass && InClass->IsChildOf(T::StaticClass()) ? InClass : nullptr)
+    {
+    }
     template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     TSubclassOf(const TSubclassOf<U>& Other) : Class(Other.Get())
     {
@@ -134,6 +140,13 @@ template <typename T> T* NewObject(UObject* Outer, FName Name, EObjectFlags Flag
 {
     return NewObject<T>(Outer, T::StaticClass(), Name, Flags);
 }
+
+// The live object named Name directly inside Outer (of Class or below, when a class is given), or null.
+UObject* StaticFindObjectFast(const UClass* Class, const UObject* Outer, FName Name);
+
+// A name that no live object of Outer uses: the first free "BaseName_N" (N from 1), the rule NewObject
+// applies to a taken name; without a base name, the generated "ClassName_N".
+FName MakeUniqueObjectName(UObject* Outer, UClass* Class, FName BaseName = NAME_None);
 
 // A class by path ("/Script/QuelvanUI.QuelvanButton", "/Game/UI/LinkButton.LinkButton_C", also in the
 // "Class'...'" form); null when it is not registered or not below BaseClass.

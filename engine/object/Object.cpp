@@ -32,7 +32,9 @@ struct FObjectState
     std::vector<FConstructParams> ConstructStack;
     // (outer index, name) -> object index, for the live objects of each outer.
     std::unordered_map<uint64, int32> Names;
-    std::unordered_map<FString, UClass*, FStringCaseInsensitiveHash, FStringCaseInsensitiveEqual> ClassesByPath;
+    std::unordered_map<FString, UClass*, FStringCaseInsensitiveHash, FStringCaseInsensitiveEqual>
+        ClassesByPath;
+    std::vector<UClass*> ClassesInOrder;
     bool bCollecting = false;
 };
 
@@ -198,7 +200,8 @@ UObject::~UObject()
 
 UClass* UObject::StaticClass()
 {
-    static UClass* const Class = UClass::RegisterNative<UObject>("UObject", nullptr, "/Script/CoreUObject", CLASS_None);
+    static UClass* const Class =
+        UClass::RegisterNative<UObject>("UObject", nullptr, "/Script/CoreUObject", CLASS_None);
     return Class;
 }
 
@@ -308,12 +311,53 @@ UObject* StaticConstructObject(UClass* Class, UObject* Outer, FName Name, EObjec
     return Object;
 }
 
+UObject* StaticFindObjectFast(const UClass* Class, const UObject* Outer, FName Name)
+{
+    if (Name.IsNone())
+    {
+        return nullptr;
+    }
+    FObjectState& S = State();
+    auto It = S.Names.find(NameKey(Outer, Name));
+    if (It == S.Names.end())
+    {
+        return nullptr;
+    }
+    UObject* Found = S.Items[size_t(It->second)].Object;
+    if (!Found || Found->IsGarbage() || (Class && !Found->IsA(Class)))
+    {
+        return nullptr;
+    }
+    return Found;
+}
+
+FName MakeUniqueObjectName(UObject* Outer, UClass* Class, FName BaseName)
+{
+    FName Name;
+    if (BaseName.IsNone())
+    {
+        const FString Base = Class ? Class->GetName() : FString("Object");
+        do
+        {
+            Name = FName(FString::Printf("%s_%d", *Base, Class ? Class->NextNameNumber() : 0));
+        } while (!IsNameFree(Outer, Name));
+        return Name;
+    }
+    const FString Base = BaseName.ToString();
+    int32 Number = 1;
+    do
+    {
+        Name = FName(FString::Printf("%s_%d", *Base, Number++));
+    } while (!IsNameFree(Outer, Name));
+    return Name;
+}
+
 UPackage* GetTransientPackage()
 {
     static UPackage* const Package = []
     {
-        UPackage* P = static_cast<UPackage*>(
-            StaticConstructObject(UPackage::StaticClass(), nullptr, FName("/Engine/Transient"), RF_Transient));
+        UPackage* P = static_cast<UPackage*>(StaticConstructObject(UPackage::StaticClass(), nullptr,
+                                                                   FName("/Engine/Transient"), RF_Transient));
         P->AddToRoot();
         return P;
     }();
@@ -387,8 +431,8 @@ UObject* FObjectSystem::ObjectAt(int32 Index)
 // ---------------------------------------------------------------------------------------------------------
 // Classes
 
-UClass* UClass::RegisterNativeClass(UClass* NewClass, const char* CppName, UClass* SuperClass, const char* Package,
-                                    EClassFlags Flags, FNativeFactory Factory)
+UClass* UClass::RegisterNativeClass(UClass* NewClass, const char* CppName, UClass* SuperClass,
+                                    const char* Package, EClassFlags Flags, FNativeFactory Factory)
 {
     NewClass->CppName = FString(CppName);
     NewClass->Name = FName(StripPrefix(CppName));
@@ -434,7 +478,22 @@ void UClass::Register()
 {
     // A later class under the same path replaces the earlier one for lookups; objects of the earlier one
     // keep it as their class.
-    State().ClassesByPath[PathName] = this;
+    FObjectState& S = State();
+    S.ClassesByPath[PathName] = this;
+    S.ClassesInOrder.push_back(this);
+}
+
+std::vector<UClass*> UClass::GetDerivedClasses(const UClass* Base, bool bIncludeBase)
+{
+    std::vector<UClass*> Result;
+    for (UClass* Class : State().ClassesInOrder)
+    {
+        if (Class->IsChildOf(Base) && (bIncludeBase || Class != Base))
+        {
+            Result.push_back(Class);
+        }
+    }
+    return Result;
 }
 
 UClass* UClass::FindByPath(const FString& PathName)
@@ -505,7 +564,8 @@ UObject* UClass::GetDefaultObject(bool bCreateIfNeeded) const
     if (!DefaultObject && bCreateIfNeeded && CanCreateInstance())
     {
         const FName DefaultName(FString("Default__") + Name.ToString());
-        DefaultObject = StaticConstructObject(const_cast<UClass*>(this), nullptr, DefaultName, RF_ClassDefaultObject);
+        DefaultObject =
+            StaticConstructObject(const_cast<UClass*>(this), nullptr, DefaultName, RF_ClassDefaultObject);
     }
     return DefaultObject.Get();
 }
