@@ -11,7 +11,8 @@ namespace QuelvanTween
 // The external asset's value when the curve has one, else the embedded curve's (0 without keys).
 inline float EvalCustomCurve(const FRuntimeFloatCurve& Curve, float Alpha)
 {
-    return Curve.ExternalCurve ? Curve.ExternalCurve->GetFloatValue(Alpha) : Curve.EditorCurveData.Eval(Alpha, 0.f);
+    return Curve.ExternalCurve ? Curve.ExternalCurve->GetFloatValue(Alpha)
+                               : Curve.EditorCurveData.Eval(Alpha, 0.f);
 }
 
 // Element i of a start or end list for loop count i: wrapped when the list loops, else the last element
@@ -49,10 +50,10 @@ T EvaluateTweenList(const UQuelvanTweenEvent& Event, const ParamsType& Params, F
             Eased = QuelvanTween::EvalCustomCurve(Params.CustomTweenCurve.CustomTweenCurve, Alpha);
         }
     }
-    const T Start =
-        QuelvanTween::PickTweenListValue<T>(Params.TweenStartList, Event.CurrentNumOfLoop, Params.bLoopTweenList, Fallback);
-    const T End =
-        QuelvanTween::PickTweenListValue<T>(Params.TweenEndList, Event.CurrentNumOfLoop, Params.bLoopTweenList, Fallback);
+    const T Start = QuelvanTween::PickTweenListValue<T>(Params.TweenStartList, Event.CurrentNumOfLoop,
+                                                        Params.bLoopTweenList, Fallback);
+    const T End = QuelvanTween::PickTweenListValue<T>(Params.TweenEndList, Event.CurrentNumOfLoop,
+                                                      Params.bLoopTweenList, Fallback);
     const FQuelvanTweenEventParameters& Shared = Event.GetTweenEventParamRef();
     return TweenLerp(Shared.LerpMode, Start, End, Eased, Shared.LerpModeExtraParameterList);
 }

@@ -10,13 +10,14 @@ class UQuelvanTweenFunctionLibrary : public UBlueprintFunctionLibrary
     DECLARE_UCLASS(UQuelvanTweenFunctionLibrary, UBlueprintFunctionLibrary, "/Script/QuelvanTween")
 
 public:
-    static float FloatLerp(EQuelvanTweenLerpMode::Type eLerpType, const float& start, const float& end, float alpha,
-                           std::vector<float> extraParameterList)
+    static float FloatLerp(EQuelvanTweenLerpMode::Type eLerpType, const float& start, const float& end,
+                           float alpha, std::vector<float> extraParameterList)
     {
         return TweenLerp(eLerpType, start, end, alpha, extraParameterList);
     }
     static FLinearColor LinearColorLerp(EQuelvanTweenLerpMode::Type eLerpType, const FLinearColor& start,
-                                        const FLinearColor& end, float alpha, std::vector<float> extraParameterList)
+                                        const FLinearColor& end, float alpha,
+                                        std::vector<float> extraParameterList)
     {
         return TweenLerp(eLerpType, start, end, alpha, extraParameterList);
     }
@@ -25,13 +26,13 @@ public:
     {
         return TweenLerp(eLerpType, start, end, alpha, extraParameterList);
     }
-    static FVector2D V2DLerp(EQuelvanTweenLerpMode::Type eLerpType, const FVector2D& start, const FVector2D& end,
-                             float alpha, std::vector<float> extraParameterList)
+    static FVector2D V2DLerp(EQuelvanTweenLerpMode::Type eLerpType, const FVector2D& start,
+                             const FVector2D& end, float alpha, std::vector<float> extraParameterList)
     {
         return TweenLerp(eLerpType, start, end, alpha, extraParameterList);
     }
-    static FVector VLerp(EQuelvanTweenLerpMode::Type eLerpType, const FVector& start, const FVector& end, float alpha,
-                         std::vector<float> extraParameterList)
+    static FVector VLerp(EQuelvanTweenLerpMode::Type eLerpType, const FVector& start, const FVector& end,
+                         float alpha, std::vector<float> extraParameterList)
     {
         return TweenLerp(eLerpType, start, end, alpha, extraParameterList);
     }

@@ -228,6 +228,7 @@ T TweenLerp(EQuelvanTweenLerpMode::Type Mode, const T& Start, const T& End, floa
             return FMath::LerpStable(Start, End, Alpha).GetNormalized();
         }
     }
-    const float E = QuelvanTween::TweenEase(Mode, Alpha, QuelvanTween::TweenExtraParameter(ExtraParameterList));
+    const float E =
+        QuelvanTween::TweenEase(Mode, Alpha, QuelvanTween::TweenExtraParameter(ExtraParameterList));
     return Start + (End - Start) * E;
 }

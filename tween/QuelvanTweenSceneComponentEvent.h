@@ -5,5 +5,6 @@
 // The grouping class of the tweens of scene components.
 class UQuelvanTweenSceneComponentEvent : public UQuelvanTweenEvent
 {
-    DECLARE_UCLASS_FLAGS(UQuelvanTweenSceneComponentEvent, UQuelvanTweenEvent, "/Script/QuelvanTween", CLASS_Abstract)
+    DECLARE_UCLASS_FLAGS(UQuelvanTweenSceneComponentEvent, UQuelvanTweenEvent, "/Script/QuelvanTween",
+                         CLASS_Abstract)
 };

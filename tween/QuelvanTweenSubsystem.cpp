@@ -50,7 +50,8 @@ AQuelvanTweenSystem* UQuelvanTweenSubsystem::FindOrSpawnTweenSystemWithName(FNam
         SpawnParameters.Name = MakeUniqueObjectName(Level, AQuelvanTweenSystem::StaticClass(), Taken);
         FMessageLog Log(FName("QuelvanTweenPlugin"));
         Log.Warning(FText::FromString(FString::Printf(
-            "UQuelvanTweenSubsystem: the actor name %s is taken in world %s; the tween system %s is spawned as %s.",
+            "UQuelvanTweenSubsystem: the actor name %s is taken in world %s; the tween system %s is spawned "
+            "as %s.",
             *Taken.ToString(), *World->GetName(), *SystemName.ToString(), *SpawnParameters.Name.ToString())));
         Log.Notify(FText::FromString(FString("QuelvanTweenPlugin: a tween system name is taken")));
     }
@@ -68,7 +69,8 @@ AQuelvanTweenSystem* UQuelvanTweenSystemLibrary::GetDefaultTweenSystem(UObject* 
     return Subsystem ? Subsystem->FindOrSpawnDefaultTweenSystem() : nullptr;
 }
 
-AQuelvanTweenSystem* UQuelvanTweenSystemLibrary::GetTweenSystemWithName(UObject* WorldContextObject, FName SystemName)
+AQuelvanTweenSystem* UQuelvanTweenSystemLibrary::GetTweenSystemWithName(UObject* WorldContextObject,
+                                                                        FName SystemName)
 {
     UQuelvanTweenSubsystem* Subsystem = FindTweenSubsystem(WorldContextObject);
     return Subsystem ? Subsystem->FindOrSpawnTweenSystemWithName(SystemName) : nullptr;

@@ -242,7 +242,8 @@ void AQuelvanTweenSystem::StopTweenEventByObject(UObject* pTweenTarget)
 
 void AQuelvanTweenSystem::FinishTweenEventByObject(UObject* pTweenTarget, bool bTweenToEnd)
 {
-    ForEachTweenEventOfTarget(pTweenTarget, [bTweenToEnd](UQuelvanTweenEvent* Event) { Event->Finish(bTweenToEnd); });
+    ForEachTweenEventOfTarget(pTweenTarget,
+                              [bTweenToEnd](UQuelvanTweenEvent* Event) { Event->Finish(bTweenToEnd); });
 }
 
 void AQuelvanTweenSystem::RemoveAllTweenEvent()
@@ -267,8 +268,8 @@ void AQuelvanTweenSystem::RemoveTweenEventByName(const FName& eventName)
 
 void AQuelvanTweenSystem::RemoveTweenEventByObject(UObject* pTweenTarget)
 {
-    ForEachTweenEventOfTarget(pTweenTarget,
-                              [this](UQuelvanTweenEvent* Event) { PendingKillTweenEvenList.push_back(Event); });
+    ForEachTweenEventOfTarget(pTweenTarget, [this](UQuelvanTweenEvent* Event)
+                              { PendingKillTweenEvenList.push_back(Event); });
     FlushPendingKill();
 }
 

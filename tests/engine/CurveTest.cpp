@@ -18,12 +18,12 @@ TEST(CurveTest, RichCurvesEvaluateByTheLeftKeysMode)
     Curve.AddKey(3.f, 1.f);
     ASSERT_EQ(Curve.GetNumKeys(), 4);
     EXPECT_EQ(Curve.GetConstRefOfKeys()[0].Time, 0.f);
-    EXPECT_FLOAT_EQ(Curve.Eval(0.5f), 3.f);  // linear 1 -> 5
-    EXPECT_FLOAT_EQ(Curve.Eval(1.5f), 4.f);  // linear 5 -> 3
-    EXPECT_FLOAT_EQ(Curve.Eval(2.5f), 3.f);  // constant holds the left key
-    EXPECT_FLOAT_EQ(Curve.Eval(-1.f), 1.f);  // constant extrapolation
+    EXPECT_FLOAT_EQ(Curve.Eval(0.5f), 3.f); // linear 1 -> 5
+    EXPECT_FLOAT_EQ(Curve.Eval(1.5f), 4.f); // linear 5 -> 3
+    EXPECT_FLOAT_EQ(Curve.Eval(2.5f), 3.f); // constant holds the left key
+    EXPECT_FLOAT_EQ(Curve.Eval(-1.f), 1.f); // constant extrapolation
     EXPECT_FLOAT_EQ(Curve.Eval(10.f), 1.f);
-    EXPECT_FLOAT_EQ(Curve.Eval(NAN), 1.f);   // not a number reads the first key
+    EXPECT_FLOAT_EQ(Curve.Eval(NAN), 1.f); // not a number reads the first key
 
     FRichCurve Cubic;
     const FKeyHandle K0 = Cubic.AddKey(0.f, 0.f, RCIM_Cubic);

@@ -11,9 +11,9 @@ TEST(MathTest, NormalizeAxisBringsAnglesIntoTheHalfOpenRange)
         float In;
         float Out;
     };
-    const FCase Cases[] = {{0.f, 0.f},      {180.f, 180.f},   {-180.f, 180.f},  {190.f, -170.f}, {-190.f, 170.f},
-                           {360.f, 0.f},    {-360.f, 0.f},    {540.f, 180.f},   {350.f, -10.f},  {725.f, 5.f},
-                           {-725.f, -5.f},  {179.5f, 179.5f}};
+    const FCase Cases[] = {{0.f, 0.f},      {180.f, 180.f}, {-180.f, 180.f}, {190.f, -170.f},
+                           {-190.f, 170.f}, {360.f, 0.f},   {-360.f, 0.f},   {540.f, 180.f},
+                           {350.f, -10.f},  {725.f, 5.f},   {-725.f, -5.f},  {179.5f, 179.5f}};
     for (const FCase& C : Cases)
     {
         EXPECT_FLOAT_EQ(FRotator::NormalizeAxis(C.In), C.Out) << C.In;
@@ -51,7 +51,7 @@ TEST(MathTest, QuaternionsReadBackNormalisedRotators)
         FRotator Out;
     };
     const FCase Cases[] = {
-        {{0, 270, 0}, {0, -90, 0}},     {{10, 20, 30}, {10, 20, 30}},   {{0, -180, 0}, {0, 180, 0}},
+        {{0, 270, 0}, {0, -90, 0}},         {{10, 20, 30}, {10, 20, 30}},  {{0, -180, 0}, {0, 180, 0}},
         {{-89, 45, -120}, {-89, 45, -120}}, {{120, 0, 0}, {60, 180, 180}}, {{0, 0, 540}, {0, 0, 180}},
     };
     for (const FCase& C : Cases)
@@ -84,11 +84,13 @@ TEST(MathTest, TransformsComposeParentAfterChildAndInvert)
     EXPECT_TRUE(World.GetScale3D().Equals(FVector(2, 3, 1)));
     // Back to the child, exactly undoing the non-uniform parent.
     EXPECT_TRUE(World.GetRelativeTransform(Parent).Equals(Child, 1e-5f));
-    EXPECT_TRUE(Parent.InverseTransformPosition(Parent.TransformPosition(FVector(4, 5, 6))).Equals(FVector(4, 5, 6)));
+    EXPECT_TRUE(
+        Parent.InverseTransformPosition(Parent.TransformPosition(FVector(4, 5, 6))).Equals(FVector(4, 5, 6)));
     const FTransform Uniform(FRotator(10, 20, 30), FVector(1, 2, 3), FVector(2.f));
     EXPECT_TRUE((Uniform * Uniform.Inverse()).Equals(FTransform::Identity, 1e-5f));
     // A zero scale inverts to zero rather than to infinity.
-    EXPECT_FALSE(FTransform(FQuat::Identity, FVector(), FVector(0, 1, 1)).Inverse().GetScale3D().ContainsNaN());
+    EXPECT_FALSE(
+        FTransform(FQuat::Identity, FVector(), FVector(0, 1, 1)).Inverse().GetScale3D().ContainsNaN());
 }
 
 TEST(MathTest, LerpStableEndsExactlyOnB)

@@ -169,8 +169,8 @@ TEST_F(WorldTest, SpawningRunsTheLifecycleInOrder)
     EXPECT_EQ(A->GetWorld(), World);
     EXPECT_EQ(A->Part->GetWorld(), World);
     EXPECT_EQ(A->Part->GetOwner(), A);
-    EXPECT_EQ(TakeJournal(), (FJournal{"Part:Register", "Part:Initialize", "A:PostInitializeComponents", "A:BeginPlay",
-                                       "Part:BeginPlay"}));
+    EXPECT_EQ(TakeJournal(), (FJournal{"Part:Register", "Part:Initialize", "A:PostInitializeComponents",
+                                       "A:BeginPlay", "Part:BeginPlay"}));
     // Components keep creation order; the class default object has components but no world.
     EXPECT_EQ(A->GetComponents(), (std::vector<UActorComponent*>{A->Root, A->Part}));
     const ATestActor* Default = GetDefault<ATestActor>();
@@ -299,7 +299,8 @@ TEST_F(WorldTest, AnActorMayDestroyItselfInItsOwnTickOrBeginPlay)
     ASSERT_NE(Child, nullptr);
     EXPECT_TRUE(Child->HasActorBegunPlay());
     UClass* Suicidal = UClass::CreateRuntimeClass(
-        FString("/Game/Tests/BP_Suicidal.BP_Suicidal_C"), ATestActor::StaticClass(), [](UObject* Object)
+        FString("/Game/Tests/BP_Suicidal.BP_Suicidal_C"), ATestActor::StaticClass(),
+        [](UObject* Object)
         { static_cast<ATestActor*>(Object)->OnBeginPlay = [](ATestActor* Self) { Self->Destroy(); }; });
     EXPECT_EQ(World->SpawnActor(Suicidal), nullptr);
 }
