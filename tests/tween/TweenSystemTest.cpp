@@ -201,9 +201,9 @@ TEST_F(TweenSystemTest, ByObjectMatchesTargetsOfTargetKindsOnly)
 
 TEST_F(TweenSystemTest, WalksStayValidWhenHandlersRemoveOrAddEvents)
 {
-    // Each walk: the first event's handler removes the third and registers a new one. The third is
-    // skipped from then on, the new one waits for the next tick, and nothing dangles (the frames collect
-    // garbage, and the sanitizer build watches).
+    // Each walk: a handler removes events and registers a new one. What was removed is skipped from then
+    // on, what is left is still visited, the new one waits for the next tick, and nothing dangles (the
+    // frames collect garbage, and the sanitizer build watches).
     struct FCase
     {
         const char* Walk;
@@ -233,27 +233,22 @@ TEST_F(TweenSystemTest, WalksStayValidWhenHandlersRemoveOrAddEvents)
             E->OnTweenUpdateNative.AddLambda([&Visited, Name](UQuelvanTweenEvent*) { Visited += Name; });
             E->OnTweenFinishedNative.AddLambda([&Visited, Name](UQuelvanTweenEvent*) { Visited += Name; });
         }
-        Events[0]->OnTweenUpdateNative.AddLambda(
-            [&](UQuelvanTweenEvent*)
+        // The second event's handler removes one event already visited and one still ahead.
+        const auto Meddle = [&](UQuelvanTweenEvent*)
+        {
+            if (!Late)
             {
-                if (!Late)
-                {
-                    System->RemoveTweenEventByName(FName("E3"));
-                    Late = Make("Late");
-                }
-            });
-        Events[0]->OnTweenFinishedNative.AddLambda(
-            [&](UQuelvanTweenEvent*)
-            {
-                if (!Late)
-                {
-                    System->RemoveTweenEventByName(FName("E3"));
-                    Late = Make("Late");
-                }
-            });
+                System->RemoveTweenEventByName(FName("E1"));
+                System->RemoveTweenEventByName(FName("E3"));
+                Late = Make("Late");
+            }
+        };
+        Events[1]->OnTweenUpdateNative.AddLambda(Meddle);
+        Events[1]->OnTweenFinishedNative.AddLambda(Meddle);
         C.Run(System, Target);
         EXPECT_EQ(Visited, "E1E2E4") << C.Walk;
-        EXPECT_FALSE(InMap(Events[2])) << C.Walk;
+        EXPECT_FALSE(InMap(Events[0]) || InMap(Events[2])) << C.Walk;
+        EXPECT_TRUE(InMap(Events[3]) || C.Walk != std::string("pass")) << C.Walk;
         EXPECT_FALSE(InMap(Late)) << C.Walk;
         Frames(1);
         EXPECT_TRUE(InMap(Late)) << C.Walk;
