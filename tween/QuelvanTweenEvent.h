@@ -14,9 +14,8 @@ struct FQuelvanTweenEventParameters
     // The tween's name; the factories make it the event's object name, its key in its tween system.
     FName TweenEventName;
     EQuelvanTweenLerpMode::Type LerpMode = EQuelvanTweenLerpMode::Lerp;
-    // Only the last element is read: the exponent of the InterpEase modes, the period of the Elastic ones.
-    std::vector<float> LerpModeExtraParameterList;
     EQuelvanTweenPlayMode::Type PlayMode = EQuelvanTweenPlayMode::Forward;
+    bool bPauseOnTweenLoop = false;
     // Loops after which the tween finishes by itself; 0 or less: never.
     int32 NumOfLoop = 0;
     // Seconds of one loop.
@@ -24,7 +23,8 @@ struct FQuelvanTweenEventParameters
     // Seconds before the first loop, and before each later loop.
     float DelayInit = 0.f;
     float DelayLoop = 0.f;
-    bool bPauseOnTweenLoop = false;
+    // Only the last element is read: the exponent of the InterpEase modes, the period of the Elastic ones.
+    std::vector<float> LerpModeExtraParameterList;
 };
 
 // One running animation, owned and ticked by a tween system. The kinds add what is animated through the
@@ -37,16 +37,6 @@ class UQuelvanTweenEvent : public UBlueprintAsyncActionBase
 
 public:
     DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnQuelvanTweenEvent, UQuelvanTweenEvent*, pTweenEvent);
-
-    // Each native twin is broadcast right before its reflected delegate, with the same argument.
-    FOnQuelvanTweenEvent OnTweenUpdateNative;
-    FOnQuelvanTweenEvent OnTweenUpdate;
-    FOnQuelvanTweenEvent OnTweenStartNative;
-    FOnQuelvanTweenEvent OnTweenStart;
-    FOnQuelvanTweenEvent OnTweenLoopNative;
-    FOnQuelvanTweenEvent OnTweenLoop;
-    FOnQuelvanTweenEvent OnTweenFinishedNative;
-    FOnQuelvanTweenEvent OnTweenFinished;
 
     // Hooks. The base behaviour of each is what the kinds repeat or call.
     // Resets the loop's time and alpha (1 for Reverse, else 0) and broadcasts OnTweenStart.
@@ -93,7 +83,9 @@ public:
     // by-object operations match; null for kinds without a target.
     virtual const FWeakObjectPtr* GetTweenTargetWeakPtr() const { return nullptr; }
 
-    // The per-frame fields come first, so one frame's step touches as little memory as possible.
+    // Members are laid out for the frame's pass: what every tick reads (state, timing, the shared
+    // parameters and the two update delegates) sits together right after the object header, and what
+    // only starts, loops and finishes read comes after it.
     int32 TweenState = 0;
     bool bPause = false;
     bool bFreeze = false;
@@ -102,6 +94,17 @@ public:
     float CurrentDelayTime = 0.f;
     int32 CurrentNumOfLoop = 0;
     FQuelvanTweenEventParameters TweenEventParam;
+
+    // Each native twin is broadcast right before its reflected delegate, with the same argument.
+    FOnQuelvanTweenEvent OnTweenUpdateNative;
+    FOnQuelvanTweenEvent OnTweenUpdate;
+    FOnQuelvanTweenEvent OnTweenStartNative;
+    FOnQuelvanTweenEvent OnTweenStart;
+    FOnQuelvanTweenEvent OnTweenLoopNative;
+    FOnQuelvanTweenEvent OnTweenLoop;
+    FOnQuelvanTweenEvent OnTweenFinishedNative;
+    FOnQuelvanTweenEvent OnTweenFinished;
+
     TWeakObjectPtr<AQuelvanTweenSystem> TweenSystemWeakPtr;
 
 private:

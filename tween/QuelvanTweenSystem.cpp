@@ -25,12 +25,7 @@ void AQuelvanTweenSystem::Tick(float DeltaSeconds)
     }
     bInTweenTick = true;
     FlushPendingAdd();
-    ForEachTweenEvent(
-        [DeltaSeconds](UQuelvanTweenEvent* Event)
-        {
-            Event->ProcessTick(DeltaSeconds);
-            return true;
-        });
+    ProcessTweenEvents(DeltaSeconds);
     FlushPendingKill();
     // A tween registered during this tick (say by the last tween's finish handler) keeps the tick on.
     if (NumTweenEventEntries == 0 && PendingAddTweenEvenList.empty())
@@ -83,6 +78,54 @@ FQuelvanTweenEventMap AQuelvanTweenSystem::GetTweenEventMap() const
         }
     }
     return Copy;
+}
+
+namespace
+{
+// Asks for an event's per-frame fields (the head of the base class) and for the start of its kind's own
+// members, a few events ahead of the pass, so that a large system waits on memory less.
+void PrefetchTweenEvent(const UQuelvanTweenEvent* Event)
+{
+    const char* Bytes = reinterpret_cast<const char*>(Event);
+    __builtin_prefetch(Bytes);
+    __builtin_prefetch(Bytes + 64);
+    __builtin_prefetch(Bytes + 128);
+    __builtin_prefetch(Bytes + 192);
+    __builtin_prefetch(Bytes + sizeof(UQuelvanTweenEvent));
+}
+} // namespace
+
+void AQuelvanTweenSystem::ProcessTweenEvents(float DeltaSeconds)
+{
+    // The walk of ForEachTweenEvent, with the next events' memory requested ahead of time.
+    constexpr size_t Ahead = 24;
+    ++MapWalkDepth;
+    const size_t Count = TweenEventMap.size();
+    for (size_t I = 0; I < Count; ++I)
+    {
+        if (I + Ahead < Count)
+        {
+            if (const UQuelvanTweenEvent* Next = TweenEventMap[I + Ahead].Event.Get())
+            {
+                PrefetchTweenEvent(Next);
+            }
+        }
+        UQuelvanTweenEvent* Event = TweenEventMap[I].Event.Get();
+        if (!Event)
+        {
+            continue;
+        }
+        if (Event->IsGarbage())
+        {
+            RemoveEntryAt(I);
+            continue;
+        }
+        Event->ProcessTick(DeltaSeconds);
+    }
+    if (--MapWalkDepth == 0)
+    {
+        CompactMap();
+    }
 }
 
 template <typename Fn> void AQuelvanTweenSystem::ForEachTweenEvent(Fn&& Visit)

@@ -82,6 +82,7 @@ private:
 
     // Visits each live event of the map in order; events removed during the walk are skipped.
     template <typename Fn> void ForEachTweenEvent(Fn&& Visit);
+    void ProcessTweenEvents(float DeltaSeconds);
     template <typename Fn> void ForEachTweenEventOfTarget(UObject* pTweenTarget, Fn&& Visit);
     void AddToMap(UQuelvanTweenEvent* Event);
     void RemoveEntryAt(size_t Index);
