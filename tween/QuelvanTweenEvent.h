@@ -83,9 +83,18 @@ public:
     // by-object operations match; null for kinds without a target.
     virtual const FWeakObjectPtr* GetTweenTargetWeakPtr() const { return nullptr; }
 
-    // Members are laid out for the frame's pass: what every tick reads (state, timing, the shared
-    // parameters and the two update delegates) sits together right after the object header, and what
-    // only starts, loops and finishes read comes after it.
+    // Members are laid out for the frame's pass: what only starts, loops and finishes read comes first, and
+    // what every tick reads (state, timing, the shared parameters and the two update delegates) comes last,
+    // next to where a kind's own members begin.
+    // Each native twin is broadcast right before its reflected delegate, with the same argument.
+    FOnQuelvanTweenEvent OnTweenStartNative;
+    FOnQuelvanTweenEvent OnTweenStart;
+    FOnQuelvanTweenEvent OnTweenLoopNative;
+    FOnQuelvanTweenEvent OnTweenLoop;
+    FOnQuelvanTweenEvent OnTweenFinishedNative;
+    FOnQuelvanTweenEvent OnTweenFinished;
+    TWeakObjectPtr<AQuelvanTweenSystem> TweenSystemWeakPtr;
+
     int32 TweenState = 0;
     bool bPause = false;
     bool bFreeze = false;
@@ -94,18 +103,8 @@ public:
     float CurrentDelayTime = 0.f;
     int32 CurrentNumOfLoop = 0;
     FQuelvanTweenEventParameters TweenEventParam;
-
-    // Each native twin is broadcast right before its reflected delegate, with the same argument.
     FOnQuelvanTweenEvent OnTweenUpdateNative;
     FOnQuelvanTweenEvent OnTweenUpdate;
-    FOnQuelvanTweenEvent OnTweenStartNative;
-    FOnQuelvanTweenEvent OnTweenStart;
-    FOnQuelvanTweenEvent OnTweenLoopNative;
-    FOnQuelvanTweenEvent OnTweenLoop;
-    FOnQuelvanTweenEvent OnTweenFinishedNative;
-    FOnQuelvanTweenEvent OnTweenFinished;
-
-    TWeakObjectPtr<AQuelvanTweenSystem> TweenSystemWeakPtr;
 
 private:
     void AdvanceAlpha();

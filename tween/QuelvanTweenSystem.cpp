@@ -82,15 +82,16 @@ FQuelvanTweenEventMap AQuelvanTweenSystem::GetTweenEventMap() const
 
 namespace
 {
-// Asks for an event's per-frame fields (the head of the base class) and for the start of its kind's own
-// members, a few events ahead of the pass, so that a large system waits on memory less.
+// Asks for an event's header (its virtual table and liveness), its per-frame members (the tail of the
+// base class) and the start of its kind's own members, some events ahead of the pass, so that a large
+// system waits on memory less.
 void PrefetchTweenEvent(const UQuelvanTweenEvent* Event)
 {
     const char* Bytes = reinterpret_cast<const char*>(Event);
+    const char* Hot = reinterpret_cast<const char*>(&Event->TweenState);
     __builtin_prefetch(Bytes);
-    __builtin_prefetch(Bytes + 64);
-    __builtin_prefetch(Bytes + 128);
-    __builtin_prefetch(Bytes + 192);
+    __builtin_prefetch(Hot);
+    __builtin_prefetch(Hot + 64);
     __builtin_prefetch(Bytes + sizeof(UQuelvanTweenEvent));
 }
 } // namespace
