@@ -38,6 +38,8 @@ public:
                                         EClassFlags Flags = CLASS_CompiledFromBlueprint);
 
     static UClass* FindByPath(const FString& PathName);
+    // Every registered class at or below Base, in the order the classes registered.
+    static std::vector<UClass*> GetDerivedClasses(const UClass* Base, bool bIncludeBase = false);
 
     FName GetFName() const { return Name; }
     FString GetName() const { return Name.ToString(); }
@@ -138,6 +140,13 @@ template <typename T> T* NewObject(UObject* Outer, FName Name, EObjectFlags Flag
 {
     return NewObject<T>(Outer, T::StaticClass(), Name, Flags);
 }
+
+// The live object named Name directly inside Outer (of Class or below, when a class is given), or null.
+UObject* StaticFindObjectFast(const UClass* Class, const UObject* Outer, FName Name);
+
+// A name that no live object of Outer uses: the first free "BaseName_N" (N from 1), the rule NewObject
+// applies to a taken name; without a base name, the generated "ClassName_N".
+FName MakeUniqueObjectName(UObject* Outer, UClass* Class, FName BaseName = NAME_None);
 
 // A class by path ("/Script/QuelvanUI.QuelvanButton", "/Game/UI/LinkButton.LinkButton_C", also in the
 // "Class'...'" form); null when it is not registered or not below BaseClass.

@@ -102,7 +102,7 @@ public:
     {
         const auto Id = DelegateDetail::FFunctionId::Of(Fn);
         const UObject* Target = static_cast<const UObject*>(Object);
-        for (auto& B : Bindings)
+        for (const auto& B : GetBindings())
         {
             if (!B->bRemoved && B->bTied && B->FunctionId == Id && B->Object.Get(true) == Target)
             {
@@ -115,7 +115,7 @@ public:
     {
         const auto Id = DelegateDetail::FFunctionId::Of(Fn);
         const UObject* Target = static_cast<const UObject*>(Object);
-        for (const auto& B : Bindings)
+        for (const auto& B : GetBindings())
         {
             if (!B->bRemoved && B->bTied && B->FunctionId == Id && B->Object.Get(true) == Target)
             {
@@ -128,7 +128,7 @@ public:
     bool Remove(FDelegateHandle Handle)
     {
         bool bFound = false;
-        for (auto& B : Bindings)
+        for (const auto& B : GetBindings())
         {
             if (!B->bRemoved && B->Handle == Handle)
             {
@@ -143,7 +143,7 @@ public:
     // Removes every binding tied to the object.
     void RemoveAll(const UObject* Object)
     {
-        for (auto& B : Bindings)
+        for (const auto& B : GetBindings())
         {
             if (!B->bRemoved && B->bTied && B->Object.Get(true) == Object)
             {
@@ -155,7 +155,7 @@ public:
 
     void Clear()
     {
-        for (auto& B : Bindings)
+        for (const auto& B : GetBindings())
         {
             MarkRemoved(*B);
         }
@@ -165,7 +165,7 @@ public:
     // True when a binding would run: not removed, and its object (if tied) still alive.
     bool IsBound() const
     {
-        for (const auto& B : Bindings)
+        for (const auto& B : GetBindings())
         {
             if (IsLive(*B))
             {
@@ -177,7 +177,7 @@ public:
 
     bool IsBoundToObject(const UObject* Object) const
     {
-        for (const auto& B : Bindings)
+        for (const auto& B : GetBindings())
         {
             if (IsLive(*B) && B->bTied && B->Object.Get() == Object)
             {
@@ -189,15 +189,17 @@ public:
 
     void Broadcast(ArgTypes... Args) const
     {
-        if (Bindings.empty())
+        // An unbound delegate costs one pointer test.
+        if (!List || List->Bindings.empty())
         {
             return;
         }
-        ++BroadcastDepth;
-        const size_t Count = Bindings.size();
+        FBindingList& L = *List;
+        ++L.BroadcastDepth;
+        const size_t Count = L.Bindings.size();
         for (size_t I = 0; I < Count; ++I)
         {
-            FBinding& B = *Bindings[I];
+            FBinding& B = *L.Bindings[I];
             if (B.bRemoved)
             {
                 continue;
@@ -209,7 +211,7 @@ public:
             }
             B.Function(Args...);
         }
-        --BroadcastDepth;
+        --L.BroadcastDepth;
         Compact();
     }
 
@@ -246,17 +248,25 @@ private:
         B->FunctionId = Id;
         B->Handle = FDelegateHandle::Generate();
         const FDelegateHandle Handle = B->Handle;
-        Bindings.push_back(std::move(B));
+        if (!List)
+        {
+            List = std::make_unique<FBindingList>();
+        }
+        List->Bindings.push_back(std::move(B));
         return Handle;
     }
 
     void CopyFrom(const TMulticastDelegate& Other)
     {
-        for (const auto& B : Other.Bindings)
+        for (const auto& B : Other.GetBindings())
         {
             if (IsLive(*B))
             {
-                Bindings.push_back(std::make_unique<FBinding>(*B));
+                if (!List)
+                {
+                    List = std::make_unique<FBindingList>();
+                }
+                List->Bindings.push_back(std::make_unique<FBinding>(*B));
             }
         }
     }
@@ -266,23 +276,35 @@ private:
     void MarkRemoved(FBinding& B) const
     {
         B.bRemoved = true;
-        bNeedsCompaction = true;
+        List->bNeedsCompaction = true;
     }
 
     // Removed bindings are dropped only when no broadcast is running, so running ones keep their place.
     void Compact() const
     {
-        if (BroadcastDepth == 0 && bNeedsCompaction)
+        if (List && List->BroadcastDepth == 0 && List->bNeedsCompaction)
         {
-            bNeedsCompaction = false;
-            auto& Mutable = const_cast<std::vector<std::unique_ptr<FBinding>>&>(Bindings);
-            std::erase_if(Mutable, [](const std::unique_ptr<FBinding>& B) { return B->bRemoved; });
+            List->bNeedsCompaction = false;
+            std::erase_if(List->Bindings, [](const std::unique_ptr<FBinding>& B) { return B->bRemoved; });
         }
     }
 
-    std::vector<std::unique_ptr<FBinding>> Bindings;
-    mutable int32 BroadcastDepth = 0;
-    mutable bool bNeedsCompaction = false;
+    using FBindings = std::vector<std::unique_ptr<FBinding>>;
+    struct FBindingList
+    {
+        FBindings Bindings;
+        int32 BroadcastDepth = 0;
+        bool bNeedsCompaction = false;
+    };
+    const FBindings& GetBindings() const
+    {
+        static const FBindings None;
+        return List ? List->Bindings : None;
+    }
+
+    // Made by the first binding and kept from then on, so a running broadcast never loses it. An unbound
+    // delegate is one null pointer: objects with many delegates stay small.
+    std::unique_ptr<FBindingList> List;
 };
 
 // A single-cast delegate.

@@ -34,6 +34,7 @@ struct FObjectState
     std::unordered_map<uint64, int32> Names;
     std::unordered_map<FString, UClass*, FStringCaseInsensitiveHash, FStringCaseInsensitiveEqual>
         ClassesByPath;
+    std::vector<UClass*> ClassesInOrder;
     bool bCollecting = false;
 };
 
@@ -310,6 +311,47 @@ UObject* StaticConstructObject(UClass* Class, UObject* Outer, FName Name, EObjec
     return Object;
 }
 
+UObject* StaticFindObjectFast(const UClass* Class, const UObject* Outer, FName Name)
+{
+    if (Name.IsNone())
+    {
+        return nullptr;
+    }
+    FObjectState& S = State();
+    auto It = S.Names.find(NameKey(Outer, Name));
+    if (It == S.Names.end())
+    {
+        return nullptr;
+    }
+    UObject* Found = S.Items[size_t(It->second)].Object;
+    if (!Found || Found->IsGarbage() || (Class && !Found->IsA(Class)))
+    {
+        return nullptr;
+    }
+    return Found;
+}
+
+FName MakeUniqueObjectName(UObject* Outer, UClass* Class, FName BaseName)
+{
+    FName Name;
+    if (BaseName.IsNone())
+    {
+        const FString Base = Class ? Class->GetName() : FString("Object");
+        do
+        {
+            Name = FName(FString::Printf("%s_%d", *Base, Class ? Class->NextNameNumber() : 0));
+        } while (!IsNameFree(Outer, Name));
+        return Name;
+    }
+    const FString Base = BaseName.ToString();
+    int32 Number = 1;
+    do
+    {
+        Name = FName(FString::Printf("%s_%d", *Base, Number++));
+    } while (!IsNameFree(Outer, Name));
+    return Name;
+}
+
 UPackage* GetTransientPackage()
 {
     static UPackage* const Package = []
@@ -436,7 +478,22 @@ void UClass::Register()
 {
     // A later class under the same path replaces the earlier one for lookups; objects of the earlier one
     // keep it as their class.
-    State().ClassesByPath[PathName] = this;
+    FObjectState& S = State();
+    S.ClassesByPath[PathName] = this;
+    S.ClassesInOrder.push_back(this);
+}
+
+std::vector<UClass*> UClass::GetDerivedClasses(const UClass* Base, bool bIncludeBase)
+{
+    std::vector<UClass*> Result;
+    for (UClass* Class : State().ClassesInOrder)
+    {
+        if (Class->IsChildOf(Base) && (bIncludeBase || Class != Base))
+        {
+            Result.push_back(Class);
+        }
+    }
+    return Result;
 }
 
 UClass* UClass::FindByPath(const FString& PathName)

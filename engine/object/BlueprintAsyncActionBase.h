@@ -1,0 +1,19 @@
+#pragma once
+
+#include "object/Class.h"
+
+// The base of objects that scripts start and that report back later through their delegates.
+class UBlueprintAsyncActionBase : public UObject
+{
+    DECLARE_UCLASS(UBlueprintAsyncActionBase, UObject, "/Script/Engine")
+
+public:
+    // Starts the action; scripts call it after binding the delegates.
+    virtual void Activate() {}
+    // Keeps this action alive until SetReadyToDestroy, whatever else lets go of it.
+    void RegisterWithGameInstance(const UObject* WorldContextObject);
+    void SetReadyToDestroy();
+
+private:
+    bool bRegistered = false;
+};

@@ -1,0 +1,405 @@
+#include "world/Actor.h"
+
+#include "world/GameInstance.h"
+#include "world/WorldSettings.h"
+
+#include <algorithm>
+
+AActor::AActor() = default;
+AActor::~AActor() = default;
+
+UWorld* AActor::GetWorld() const
+{
+    const ULevel* Level = GetLevel();
+    return Level ? Level->GetWorld() : nullptr;
+}
+
+ULevel* AActor::GetLevel() const
+{
+    return Cast<ULevel>(GetOuter());
+}
+
+UGameInstance* AActor::GetGameInstance() const
+{
+    const UWorld* World = GetWorld();
+    return World ? World->GetGameInstance() : nullptr;
+}
+
+ENetMode AActor::GetNetMode() const
+{
+    const UWorld* World = GetWorld();
+    return World ? World->GetNetMode() : NM_Standalone;
+}
+
+void AActor::RegisterAllComponents()
+{
+    UWorld* World = GetWorld();
+    if (!World)
+    {
+        return;
+    }
+    // Components made while registering (in OnRegister) are registered too: the walk is by index.
+    for (size_t I = 0; I < OwnedComponents.size(); ++I)
+    {
+        const TObjectPtr<UActorComponent> Component = OwnedComponents[I];
+        if (Component && !Component->IsRegistered() && !Component->IsBeingDestroyed())
+        {
+            Component->RegisterComponentWithWorld(World);
+        }
+    }
+}
+
+void AActor::PostInitializeComponents()
+{
+    bActorInitialized = true;
+}
+
+void AActor::BeginPlay()
+{
+    const std::vector<TObjectPtr<UActorComponent>> Components = OwnedComponents;
+    for (const TObjectPtr<UActorComponent>& Component : Components)
+    {
+        if (Component && Component->IsRegistered() && !Component->HasBegunPlay() &&
+            !Component->IsBeingDestroyed())
+        {
+            Component->BeginPlay();
+        }
+    }
+}
+
+void AActor::EndPlay(const EEndPlayReason::Type EndPlayReason)
+{
+    OnEndPlay.Broadcast(this, EndPlayReason);
+    const std::vector<TObjectPtr<UActorComponent>> Components = OwnedComponents;
+    for (const TObjectPtr<UActorComponent>& Component : Components)
+    {
+        if (Component && Component->HasBegunPlay())
+        {
+            Component->EndPlay(EndPlayReason);
+        }
+    }
+}
+
+void AActor::Tick(float /*DeltaSeconds*/) {}
+
+void AActor::Destroyed()
+{
+    RouteEndPlay(EEndPlayReason::Destroyed);
+    OnDestroyed.Broadcast(this);
+}
+
+bool AActor::Destroy(bool /*bNetForce*/, bool /*bShouldModifyLevel*/)
+{
+    if (bActorIsBeingDestroyed || IsGarbage())
+    {
+        return true;
+    }
+    bActorIsBeingDestroyed = true;
+    // Keeps this actor's memory for the rest of the call whatever the handlers drop.
+    const TObjectPtr<AActor> KeepAlive(this);
+    Destroyed();
+    MarkDestroyed();
+    return true;
+}
+
+void AActor::MarkDestroyed()
+{
+    bActorIsBeingDestroyed = true;
+    PrimaryActorTick.UnRegisterTickFunction();
+    const std::vector<TObjectPtr<UActorComponent>> Components = OwnedComponents;
+    for (const TObjectPtr<UActorComponent>& Component : Components)
+    {
+        if (Component)
+        {
+            Component->BeginDestroyFromOwner();
+        }
+    }
+    if (ULevel* Level = GetLevel())
+    {
+        Level->RemoveActor(this);
+    }
+    MarkAsGarbage();
+}
+
+void AActor::SetActorTickEnabled(bool bEnabled)
+{
+    if (!IsTemplate() && PrimaryActorTick.bCanEverTick && !bActorIsBeingDestroyed)
+    {
+        PrimaryActorTick.SetTickFunctionEnable(bEnabled);
+    }
+}
+
+bool AActor::IsActorTickEnabled() const
+{
+    return PrimaryActorTick.IsTickFunctionEnabled();
+}
+
+float AActor::GetActorTimeDilation() const
+{
+    const UWorld* World = GetWorld();
+    return (World ? World->GetEffectiveTimeDilation() : 1.f) * CustomTimeDilation;
+}
+
+bool AActor::SetRootComponent(USceneComponent* NewRootComponent)
+{
+    if (NewRootComponent && NewRootComponent->GetOwner() != this)
+    {
+        return false;
+    }
+    RootComponent = NewRootComponent;
+    return true;
+}
+
+void AActor::AddOwnedComponent(UActorComponent* Component)
+{
+    if (Component &&
+        std::find(OwnedComponents.begin(), OwnedComponents.end(), Component) == OwnedComponents.end())
+    {
+        OwnedComponents.push_back(Component);
+    }
+}
+
+void AActor::RemoveOwnedComponent(UActorComponent* Component)
+{
+    auto It = std::find(OwnedComponents.begin(), OwnedComponents.end(), Component);
+    if (It != OwnedComponents.end())
+    {
+        if (ComponentWalkDepth > 0)
+        {
+            *It = nullptr;
+            bComponentsHaveHoles = true;
+        }
+        else
+        {
+            OwnedComponents.erase(It);
+        }
+    }
+    if (RootComponent.Get() == Component)
+    {
+        RootComponent = nullptr;
+    }
+}
+
+std::vector<UActorComponent*> AActor::GetComponents() const
+{
+    std::vector<UActorComponent*> Result;
+    Result.reserve(OwnedComponents.size());
+    for (const TObjectPtr<UActorComponent>& Component : OwnedComponents)
+    {
+        if (Component && !Component->IsGarbage())
+        {
+            Result.push_back(Component.Get());
+        }
+    }
+    return Result;
+}
+
+UActorComponent* AActor::FindComponentByClass(const UClass* ComponentClass) const
+{
+    for (const TObjectPtr<UActorComponent>& Component : OwnedComponents)
+    {
+        if (Component && !Component->IsGarbage() && Component->IsA(ComponentClass))
+        {
+            return Component.Get();
+        }
+    }
+    return nullptr;
+}
+
+FTransform AActor::GetActorTransform() const
+{
+    return RootComponent ? RootComponent->GetComponentTransform() : FTransform::Identity;
+}
+
+FVector AActor::GetActorLocation() const
+{
+    return RootComponent ? RootComponent->GetComponentLocation() : FVector::ZeroVector;
+}
+
+FRotator AActor::GetActorRotation() const
+{
+    return RootComponent ? RootComponent->GetComponentRotation() : FRotator::ZeroRotator;
+}
+
+FQuat AActor::GetActorQuat() const
+{
+    return RootComponent ? RootComponent->GetComponentQuat() : FQuat::Identity;
+}
+
+FVector AActor::GetActorScale3D() const
+{
+    return RootComponent ? RootComponent->GetComponentScale() : FVector::OneVector;
+}
+
+FVector AActor::GetActorRelativeScale3D() const
+{
+    return RootComponent ? RootComponent->GetRelativeScale3D() : FVector::OneVector;
+}
+
+FVector AActor::GetActorForwardVector() const
+{
+    return RootComponent ? RootComponent->GetForwardVector() : FVector::ForwardVector;
+}
+
+bool AActor::SetActorLocation(const FVector& NewLocation)
+{
+    if (!RootComponent)
+    {
+        return false;
+    }
+    RootComponent->SetWorldLocation(NewLocation);
+    return true;
+}
+
+bool AActor::SetActorRotation(const FRotator& NewRotation)
+{
+    if (!RootComponent)
+    {
+        return false;
+    }
+    RootComponent->SetWorldRotation(NewRotation);
+    return true;
+}
+
+bool AActor::SetActorLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation)
+{
+    if (!RootComponent)
+    {
+        return false;
+    }
+    RootComponent->SetWorldLocationAndRotation(NewLocation, NewRotation);
+    return true;
+}
+
+void AActor::SetActorScale3D(const FVector& NewScale3D)
+{
+    if (RootComponent)
+    {
+        RootComponent->SetWorldScale3D(NewScale3D);
+    }
+}
+
+void AActor::SetActorRelativeLocation(const FVector& NewRelativeLocation)
+{
+    if (RootComponent)
+    {
+        RootComponent->SetRelativeLocation(NewRelativeLocation);
+    }
+}
+
+void AActor::SetActorRelativeRotation(const FRotator& NewRelativeRotation)
+{
+    if (RootComponent)
+    {
+        RootComponent->SetRelativeRotation(NewRelativeRotation);
+    }
+}
+
+void AActor::SetActorRelativeScale3D(const FVector& NewRelativeScale)
+{
+    if (RootComponent)
+    {
+        RootComponent->SetRelativeScale3D(NewRelativeScale);
+    }
+}
+
+void AActor::SetOwner(AActor* NewOwner)
+{
+    // An actor never owns itself, directly or through a chain.
+    for (AActor* Link = NewOwner; Link; Link = Link->GetOwner())
+    {
+        if (Link == this)
+        {
+            return;
+        }
+    }
+    Owner = NewOwner;
+}
+
+void AActor::PostSpawnInitialize(const FTransform* SpawnTransform, AActor* InOwner)
+{
+    UWorld* World = GetWorld();
+    SetOwner(InOwner);
+    if (SpawnTransform && RootComponent)
+    {
+        RootComponent->SetWorldLocationAndRotation(SpawnTransform->GetLocation(), SpawnTransform->Rotator());
+    }
+    PrimaryActorTick.RegisterTickFunction(World);
+    PreInitializeComponents();
+    if (bActorIsBeingDestroyed)
+    {
+        return;
+    }
+    RegisterAllComponents();
+    if (bActorIsBeingDestroyed)
+    {
+        return;
+    }
+    for (size_t I = 0; I < OwnedComponents.size(); ++I)
+    {
+        const TObjectPtr<UActorComponent> Component = OwnedComponents[I];
+        if (Component && Component->IsRegistered() && Component->bWantsInitializeComponent &&
+            !Component->HasBeenInitialized())
+        {
+            Component->InitializeComponent();
+        }
+    }
+    PostInitializeComponents();
+    if (!bActorIsBeingDestroyed && World && World->HasBegunPlay())
+    {
+        DispatchBeginPlay();
+    }
+}
+
+void AActor::DispatchBeginPlay()
+{
+    if (BeginPlayState != EBeginPlayState::HasNotBegunPlay || bActorIsBeingDestroyed)
+    {
+        return;
+    }
+    BeginPlayState = EBeginPlayState::BeginningPlay;
+    BeginPlay();
+    if (BeginPlayState == EBeginPlayState::BeginningPlay)
+    {
+        BeginPlayState = EBeginPlayState::HasBegunPlay;
+    }
+}
+
+void AActor::RouteEndPlay(const EEndPlayReason::Type EndPlayReason)
+{
+    // EndPlay pairs with BeginPlay: an actor that never began play never ends it.
+    if (bActorEndedPlay || BeginPlayState == EBeginPlayState::HasNotBegunPlay)
+    {
+        return;
+    }
+    bActorEndedPlay = true;
+    BeginPlayState = EBeginPlayState::HasBegunPlay;
+    EndPlay(EndPlayReason);
+}
+
+void AActor::TickActorAndComponents(float DilatedDeltaSeconds, uint64 FrameSerial, bool bPaused)
+{
+    const TObjectPtr<AActor> KeepAlive(this);
+    const float DeltaSeconds = DilatedDeltaSeconds * CustomTimeDilation;
+    if (PrimaryActorTick.CanTickThisFrame(FrameSerial, bPaused))
+    {
+        Tick(DeltaSeconds);
+    }
+    // Components made during this frame wait for the next one; removed ones leave a null slot.
+    ++ComponentWalkDepth;
+    const size_t Count = OwnedComponents.size();
+    for (size_t I = 0; I < Count && !bActorIsBeingDestroyed; ++I)
+    {
+        const TObjectPtr<UActorComponent> Component = OwnedComponents[I];
+        if (Component && !Component->IsBeingDestroyed() &&
+            Component->PrimaryComponentTick.CanTickThisFrame(FrameSerial, bPaused))
+        {
+            Component->TickComponent(DeltaSeconds, LEVELTICK_All, &Component->PrimaryComponentTick);
+        }
+    }
+    if (--ComponentWalkDepth == 0 && bComponentsHaveHoles)
+    {
+        bComponentsHaveHoles = false;
+        std::erase_if(OwnedComponents, [](const TObjectPtr<UActorComponent>& C) { return !C; });
+    }
+}

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "object/Delegate.h"
+#include "world/SceneComponent.h"
+
+#include <vector>
+
+// A thing in a world. Its outer is a level of the world, which holds it; its components are held by it.
+// Spawn order: constructor (default subobjects) -> RegisterAllComponents -> PostInitializeComponents ->
+// BeginPlay when the world has begun play.
+class AActor : public UObject
+{
+    DECLARE_UCLASS(AActor, UObject, "/Script/Engine")
+
+public:
+    DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FActorDestroyedSignature, AActor*, DestroyedActor);
+    DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FActorEndPlaySignature, AActor*, Actor, EEndPlayReason::Type,
+                                                 EndPlayReason);
+
+    AActor();
+    ~AActor() override;
+
+    FActorTickFunction PrimaryActorTick;
+    // This actor's own factor on the world's dilated time.
+    float CustomTimeDilation = 1.f;
+    FActorDestroyedSignature OnDestroyed;
+    FActorEndPlaySignature OnEndPlay;
+
+    UWorld* GetWorld() const override;
+    ULevel* GetLevel() const;
+    UGameInstance* GetGameInstance() const;
+    ENetMode GetNetMode() const;
+
+    // Lifecycle, in the order the world calls it.
+    virtual void PreInitializeComponents() {}
+    virtual void RegisterAllComponents();
+    virtual void PostInitializeComponents();
+    // Begins play of the registered components; subclasses call it first.
+    virtual void BeginPlay();
+    // Ends play of the components and tells OnEndPlay; runs once, only after BeginPlay.
+    virtual void EndPlay(const EEndPlayReason::Type EndPlayReason);
+    virtual void Tick(float DeltaSeconds);
+    // Called by Destroy before the actor is marked as garbage: ends play, then tells OnDestroyed.
+    virtual void Destroyed();
+
+    // Ends play at once, marks the actor and its components as garbage (weak pointers die, the name is
+    // free again), and drops it from the tick. Memory stays until collection, so this is safe inside the
+    // actor's own Tick or a broadcast of its delegates. Answers true; again true when already destroyed.
+    bool Destroy(bool bNetForce = false, bool bShouldModifyLevel = true);
+    bool IsActorBeingDestroyed() const { return bActorIsBeingDestroyed; }
+    bool IsActorInitialized() const { return bActorInitialized; }
+    bool HasActorBegunPlay() const { return BeginPlayState == EBeginPlayState::HasBegunPlay; }
+    bool IsActorBeginningPlay() const { return BeginPlayState == EBeginPlayState::BeginningPlay; }
+
+    // Enables or disables the primary tick (nothing when it can never tick). A tick enabled during a frame
+    // first runs on the next frame.
+    void SetActorTickEnabled(bool bEnabled);
+    bool IsActorTickEnabled() const;
+    // The world's effective time dilation times CustomTimeDilation.
+    float GetActorTimeDilation() const;
+
+    // Components, in creation order.
+    template <typename T> T* CreateDefaultSubobject(FName SubobjectName)
+    {
+        return NewObject<T>(this, T::StaticClass(), SubobjectName, RF_DefaultSubObject);
+    }
+    USceneComponent* GetRootComponent() const { return RootComponent.Get(); }
+    bool SetRootComponent(USceneComponent* NewRootComponent);
+    void AddOwnedComponent(UActorComponent* Component);
+    void RemoveOwnedComponent(UActorComponent* Component);
+    // A copy of the live components in creation order.
+    std::vector<UActorComponent*> GetComponents() const;
+    template <typename T> void GetComponents(std::vector<T*>& OutComponents) const
+    {
+        OutComponents.clear();
+        for (UActorComponent* C : GetComponents())
+        {
+            if (T* Typed = Cast<T>(C))
+            {
+                OutComponents.push_back(Typed);
+            }
+        }
+    }
+    UActorComponent* FindComponentByClass(const UClass* ComponentClass) const;
+    template <typename T> T* FindComponentByClass() const
+    {
+        return static_cast<T*>(FindComponentByClass(T::StaticClass()));
+    }
+
+    // The root component's transform; identity (zero location, unit scale) without a root.
+    FTransform GetActorTransform() const;
+    FVector GetActorLocation() const;
+    FRotator GetActorRotation() const;
+    FQuat GetActorQuat() const;
+    FVector GetActorScale3D() const;
+    FVector GetActorRelativeScale3D() const;
+    FVector GetActorForwardVector() const;
+    // The root component's setters; nothing without a root (the setters then answer false).
+    bool SetActorLocation(const FVector& NewLocation);
+    bool SetActorRotation(const FRotator& NewRotation);
+    bool SetActorLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation);
+    void SetActorScale3D(const FVector& NewScale3D);
+    void SetActorRelativeLocation(const FVector& NewRelativeLocation);
+    void SetActorRelativeRotation(const FRotator& NewRelativeRotation);
+    void SetActorRelativeScale3D(const FVector& NewRelativeScale);
+
+    AActor* GetOwner() const { return Owner.Get(); }
+    virtual void SetOwner(AActor* NewOwner);
+
+    // World internals.
+    void PostSpawnInitialize(const FTransform* SpawnTransform, AActor* InOwner);
+    void DispatchBeginPlay();
+    void RouteEndPlay(const EEndPlayReason::Type EndPlayReason);
+    void TickActorAndComponents(float DilatedDeltaSeconds, uint64 FrameSerial, bool bPaused);
+
+private:
+    friend class UWorld;
+    enum class EBeginPlayState : uint8
+    {
+        HasNotBegunPlay,
+        BeginningPlay,
+        HasBegunPlay,
+    };
+    void MarkDestroyed();
+
+    std::vector<TObjectPtr<UActorComponent>> OwnedComponents;
+    TObjectPtr<USceneComponent> RootComponent;
+    TWeakObjectPtr<AActor> Owner;
+    EBeginPlayState BeginPlayState = EBeginPlayState::HasNotBegunPlay;
+    int32 ComponentWalkDepth = 0;
+    bool bComponentsHaveHoles = false;
+    bool bActorInitialized = false;
+    bool bActorIsBeingDestroyed = false;
+    bool bActorEndedPlay = false;
+};

@@ -1,0 +1,284 @@
+#include "world/SceneComponent.h"
+
+#include <algorithm>
+
+void USceneComponent::SetRelativeLocation(const FVector& NewLocation)
+{
+    RelativeLocation = NewLocation;
+    UpdateComponentToWorld();
+}
+
+void USceneComponent::SetRelativeRotation(const FRotator& NewRotation)
+{
+    RelativeRotation = NewRotation;
+    UpdateComponentToWorld();
+}
+
+void USceneComponent::SetRelativeScale3D(const FVector& NewScale3D)
+{
+    RelativeScale3D = NewScale3D;
+    UpdateComponentToWorld();
+}
+
+void USceneComponent::SetRelativeLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation)
+{
+    RelativeLocation = NewLocation;
+    RelativeRotation = NewRotation;
+    UpdateComponentToWorld();
+}
+
+void USceneComponent::SetRelativeTransform(const FTransform& NewTransform)
+{
+    RelativeLocation = NewTransform.GetLocation();
+    RelativeRotation = NewTransform.Rotator();
+    RelativeScale3D = NewTransform.GetScale3D();
+    UpdateComponentToWorld();
+}
+
+FTransform USceneComponent::GetParentTransform() const
+{
+    const USceneComponent* Parent = AttachParent.Get();
+    return Parent ? Parent->GetComponentTransform() : FTransform::Identity;
+}
+
+void USceneComponent::SetWorldLocation(const FVector& NewLocation)
+{
+    RelativeLocation =
+        AttachParent.Get() ? GetParentTransform().InverseTransformPosition(NewLocation) : NewLocation;
+    UpdateComponentToWorld();
+}
+
+void USceneComponent::SetWorldRotation(const FRotator& NewRotation)
+{
+    if (AttachParent.Get())
+    {
+        RelativeRotation = GetParentTransform().InverseTransformRotation(NewRotation.Quaternion()).Rotator();
+    }
+    else
+    {
+        RelativeRotation = NewRotation;
+    }
+    UpdateComponentToWorld();
+}
+
+void USceneComponent::SetWorldScale3D(const FVector& NewScale)
+{
+    RelativeScale3D =
+        AttachParent.Get() ? NewScale * GetParentTransform().GetScale3D().Reciprocal() : NewScale;
+    UpdateComponentToWorld();
+}
+
+void USceneComponent::SetWorldLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation)
+{
+    if (AttachParent.Get())
+    {
+        const FTransform Parent = GetParentTransform();
+        RelativeLocation = Parent.InverseTransformPosition(NewLocation);
+        RelativeRotation = Parent.InverseTransformRotation(NewRotation.Quaternion()).Rotator();
+    }
+    else
+    {
+        RelativeLocation = NewLocation;
+        RelativeRotation = NewRotation;
+    }
+    UpdateComponentToWorld();
+}
+
+void USceneComponent::SetWorldTransform(const FTransform& NewTransform)
+{
+    if (AttachParent.Get())
+    {
+        SetRelativeTransform(NewTransform.GetRelativeTransform(GetParentTransform()));
+    }
+    else
+    {
+        SetRelativeTransform(NewTransform);
+    }
+}
+
+void USceneComponent::SetupAttachment(USceneComponent* InParent, FName InSocketName)
+{
+    if (InParent == this || (InParent && InParent->IsAttachedTo(this)))
+    {
+        return;
+    }
+    SetParentInternal(InParent, InSocketName);
+    UpdateComponentToWorld();
+}
+
+bool USceneComponent::AttachToComponent(USceneComponent* Parent,
+                                        const FAttachmentTransformRules& AttachmentRules, FName SocketName)
+{
+    if (!Parent || Parent == this || Parent->IsAttachedTo(this) || !IsValid(Parent))
+    {
+        return false;
+    }
+    const FTransform World = GetComponentTransform();
+    SetParentInternal(Parent, SocketName);
+    const FTransform Relative = World.GetRelativeTransform(Parent->GetComponentTransform());
+    const auto Apply = [](EAttachmentRule Rule, auto& Field, const auto& KeepWorld, const auto& Snap)
+    {
+        if (Rule == EAttachmentRule::KeepWorld)
+        {
+            Field = KeepWorld;
+        }
+        else if (Rule == EAttachmentRule::SnapToTarget)
+        {
+            Field = Snap;
+        }
+    };
+    Apply(AttachmentRules.LocationRule, RelativeLocation, Relative.GetLocation(), FVector::ZeroVector);
+    Apply(AttachmentRules.RotationRule, RelativeRotation, Relative.Rotator(), FRotator::ZeroRotator);
+    Apply(AttachmentRules.ScaleRule, RelativeScale3D, Relative.GetScale3D(), FVector::OneVector);
+    UpdateComponentToWorld();
+    return true;
+}
+
+void USceneComponent::DetachFromComponent(const FDetachmentTransformRules& DetachmentRules)
+{
+    if (!AttachParent.Get() && AttachParent.IsExplicitlyNull())
+    {
+        return;
+    }
+    const FTransform World = GetComponentTransform();
+    SetParentInternal(nullptr, NAME_None);
+    if (DetachmentRules.LocationRule == EDetachmentRule::KeepWorld)
+    {
+        RelativeLocation = World.GetLocation();
+    }
+    if (DetachmentRules.RotationRule == EDetachmentRule::KeepWorld)
+    {
+        RelativeRotation = World.Rotator();
+    }
+    if (DetachmentRules.ScaleRule == EDetachmentRule::KeepWorld)
+    {
+        RelativeScale3D = World.GetScale3D();
+    }
+    UpdateComponentToWorld();
+}
+
+void USceneComponent::SetParentInternal(USceneComponent* InParent, FName InSocketName)
+{
+    if (USceneComponent* Old = AttachParent.Get(true))
+    {
+        std::erase_if(Old->AttachChildren, [this](const TWeakObjectPtr<USceneComponent>& C)
+                      { return C.Get(true) == this || !C.Get(true); });
+    }
+    AttachParent = InParent;
+    AttachSocketName = InParent ? InSocketName : NAME_None;
+    if (InParent)
+    {
+        InParent->AttachChildren.push_back(this);
+    }
+}
+
+std::vector<USceneComponent*> USceneComponent::GetAttachChildren() const
+{
+    std::vector<USceneComponent*> Result;
+    for (const TWeakObjectPtr<USceneComponent>& Child : AttachChildren)
+    {
+        if (USceneComponent* Live = Child.Get())
+        {
+            Result.push_back(Live);
+        }
+    }
+    return Result;
+}
+
+USceneComponent* USceneComponent::GetChildComponent(int32 ChildIndex) const
+{
+    const std::vector<USceneComponent*> Children = GetAttachChildren();
+    return ChildIndex >= 0 && ChildIndex < int32(Children.size()) ? Children[size_t(ChildIndex)] : nullptr;
+}
+
+void USceneComponent::GetChildrenComponents(bool bIncludeAllDescendants,
+                                            std::vector<USceneComponent*>& Children) const
+{
+    Children.clear();
+    if (!bIncludeAllDescendants)
+    {
+        Children = GetAttachChildren();
+        return;
+    }
+    // An explicit stack keeps a deep hierarchy off the call stack.
+    std::vector<const USceneComponent*> Stack{this};
+    while (!Stack.empty())
+    {
+        const USceneComponent* Node = Stack.back();
+        Stack.pop_back();
+        if (Node != this)
+        {
+            Children.push_back(const_cast<USceneComponent*>(Node));
+        }
+        const std::vector<USceneComponent*> Direct = Node->GetAttachChildren();
+        for (auto It = Direct.rbegin(); It != Direct.rend(); ++It)
+        {
+            Stack.push_back(*It);
+        }
+    }
+}
+
+bool USceneComponent::IsAttachedTo(const USceneComponent* Component) const
+{
+    if (!Component)
+    {
+        return false;
+    }
+    for (const USceneComponent* Parent = AttachParent.Get(); Parent; Parent = Parent->AttachParent.Get())
+    {
+        if (Parent == Component)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+void USceneComponent::UpdateComponentToWorld()
+{
+    const USceneComponent* Parent = AttachParent.Get();
+    ComponentToWorld = Parent ? GetRelativeTransform() * Parent->ComponentToWorld : GetRelativeTransform();
+    if (AttachChildren.empty())
+    {
+        return;
+    }
+    // Breadth first over the subtree with an explicit list, so a deep hierarchy cannot overflow the stack.
+    std::vector<USceneComponent*> Pending;
+    const auto AddChildren = [&Pending](const USceneComponent* Node)
+    {
+        for (const TWeakObjectPtr<USceneComponent>& Child : Node->AttachChildren)
+        {
+            if (USceneComponent* Live = Child.Get())
+            {
+                Pending.push_back(Live);
+            }
+        }
+    };
+    AddChildren(this);
+    for (size_t I = 0; I < Pending.size(); ++I)
+    {
+        USceneComponent* Node = Pending[I];
+        Node->ComponentToWorld = Node->GetRelativeTransform() * Node->AttachParent.Get()->ComponentToWorld;
+        AddChildren(Node);
+    }
+}
+
+void USceneComponent::OnRegister()
+{
+    UActorComponent::OnRegister();
+    UpdateComponentToWorld();
+}
+
+void USceneComponent::OnComponentDestroyed(bool bDestroyingHierarchy)
+{
+    UActorComponent::OnComponentDestroyed(bDestroyingHierarchy);
+    // Children of other actors stay where they are in the world.
+    for (USceneComponent* Child : GetAttachChildren())
+    {
+        if (Child->GetOwner() != GetOwner())
+        {
+            Child->DetachFromComponent(FDetachmentTransformRules::KeepWorldTransform);
+        }
+    }
+    SetParentInternal(nullptr, NAME_None);
+}

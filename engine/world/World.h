@@ -1,0 +1,162 @@
+#pragma once
+
+#include "core/Transform.h"
+#include "world/EngineTypes.h"
+#include "world/Subsystem.h"
+
+#include <vector>
+
+class AActor;
+class AWorldSettings;
+class UGameInstance;
+class UWorld;
+class UWorldSubsystem;
+
+struct FActorSpawnParameters
+{
+    // The actor's name; none lets the world generate one. A name held by a live actor of the level makes
+    // the spawn fail.
+    FName Name;
+    AActor* Owner = nullptr;
+    // The level to spawn into; null is the world's persistent level.
+    class ULevel* OverrideLevel = nullptr;
+    EObjectFlags ObjectFlags = RF_NoFlags;
+};
+
+// A level of a world: the outer of its actors, and their holder, in spawn order.
+class ULevel : public UObject
+{
+    DECLARE_UCLASS(ULevel, UObject, "/Script/Engine")
+
+public:
+    ULevel();
+    ~ULevel() override;
+    UWorld* GetWorld() const override;
+    UWorld* GetOwningWorld() const { return GetWorld(); }
+
+    // The live actors in spawn order.
+    std::vector<AActor*> GetActors() const;
+
+private:
+    friend class UWorld;
+    friend class AActor;
+    void AddActor(AActor* Actor);
+    void RemoveActor(AActor* Actor);
+    void Compact();
+
+    // Destroyed actors leave a null slot while the list is being walked; it is closed afterwards.
+    std::vector<TObjectPtr<AActor>> Actors;
+    int32 WalkDepth = 0;
+    bool bHasHoles = false;
+};
+
+// A world: its levels and their actors, its settings and its subsystems. Worlds made with
+// bInformEngineOfWorld are ticked by the engine loop once they have begun play.
+class UWorld : public UObject
+{
+    DECLARE_UCLASS(UWorld, UObject, "/Script/Engine")
+
+public:
+    UWorld();
+    ~UWorld() override;
+
+    // Makes a world with its persistent level, its world settings and its subsystems. The first world
+    // installs the engine loop's world step.
+    static UWorld* CreateWorld(EWorldType::Type InWorldType, bool bInformEngineOfWorld = true,
+                               FName WorldName = NAME_None, UGameInstance* InGameInstance = nullptr);
+    // Runs BeginPlay on every actor in spawn order, then tells the subsystems; actors spawned from now
+    // on begin play as they are spawned.
+    void BeginPlay();
+    bool HasBegunPlay() const { return bBegunPlay; }
+    // Runs EndPlay on every actor, destroys the actors and the subsystems, and lets the world go.
+    void DestroyWorld(bool bInformEngineOfWorld = true);
+    bool IsTearingDown() const { return bIsTearingDown; }
+
+    // One frame: every actor in spawn order ticks with DeltaSeconds times the effective time dilation
+    // times its own CustomTimeDilation, then its components tick in creation order.
+    void Tick(ELevelTick TickType, float DeltaSeconds);
+    // The worlds the engine knows of, in the order they were made.
+    static std::vector<UWorld*> GetWorlds();
+
+    AActor* SpawnActor(UClass* Class, const FVector* Location = nullptr, const FRotator* Rotation = nullptr,
+                       const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters());
+    AActor* SpawnActor(UClass* Class, const FTransform* Transform,
+                       const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters());
+    template <typename T>
+    T* SpawnActor(const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
+    {
+        return Cast<T>(
+            SpawnActor(T::StaticClass(), nullptr, static_cast<const FRotator*>(nullptr), SpawnParameters));
+    }
+    template <typename T>
+    T* SpawnActor(UClass* Class, const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
+    {
+        return Cast<T>(SpawnActor(Class, nullptr, static_cast<const FRotator*>(nullptr), SpawnParameters));
+    }
+    template <typename T>
+    T* SpawnActor(UClass* Class, const FVector& Location, const FRotator& Rotation,
+                  const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
+    {
+        return Cast<T>(SpawnActor(Class, &Location, &Rotation, SpawnParameters));
+    }
+    bool DestroyActor(AActor* Actor);
+
+    ULevel* GetCurrentLevel() const { return PersistentLevel.Get(); }
+    // The live actors of every level, in spawn order.
+    std::vector<AActor*> GetActors() const;
+
+    AWorldSettings* GetWorldSettings() const;
+    // The world settings' effective time dilation (1 without settings).
+    float GetEffectiveTimeDilation() const;
+
+    UGameInstance* GetGameInstance() const;
+    template <typename T> T* GetGameInstance() const { return Cast<T>(GetGameInstance()); }
+    void SetGameInstance(UGameInstance* InGameInstance);
+
+    ENetMode GetNetMode() const { return NetMode; }
+    void SetNetMode(ENetMode InNetMode) { NetMode = InNetMode; }
+    bool IsNetMode(ENetMode Mode) const { return NetMode == Mode; }
+    bool IsGameWorld() const;
+    bool IsEditorWorld() const;
+    bool IsPlayInEditor() const { return WorldType == EWorldType::PIE; }
+
+    UWorldSubsystem* GetSubsystemBase(UClass* SubsystemClass) const;
+    template <typename T> T* GetSubsystem() const { return Cast<T>(GetSubsystemBase(T::StaticClass())); }
+
+    // Dilated game time; it stands still while the world is paused.
+    float GetTimeSeconds() const { return TimeSeconds; }
+    float GetUnpausedTimeSeconds() const { return UnpausedTimeSeconds; }
+    // Undilated time.
+    float GetRealTimeSeconds() const { return RealTimeSeconds; }
+    // The dilated length of the current (or last) frame.
+    float GetDeltaSeconds() const { return DeltaTimeSeconds; }
+    // Paused by the game, or the whole engine loop is paused.
+    bool IsPaused() const;
+    void SetGamePaused(bool bPaused) { bGamePaused = bPaused; }
+    // The number of frames this world has begun; a tick enabled during frame N first runs in N + 1.
+    uint64 GetFrameSerial() const { return FrameSerial; }
+    bool IsInTick() const { return bInTick; }
+
+    UWorld* GetWorld() const override { return const_cast<UWorld*>(this); }
+
+    EWorldType::Type WorldType = EWorldType::None;
+    TObjectPtr<ULevel> PersistentLevel;
+
+private:
+    static void TickWorlds(float DeltaSeconds);
+
+    TObjectPtr<AWorldSettings> WorldSettings;
+    TObjectPtr<UGameInstance> OwningGameInstance;
+    mutable FSubsystemCollectionBase Subsystems;
+    ENetMode NetMode = NM_Standalone;
+    float TimeSeconds = 0.f;
+    float UnpausedTimeSeconds = 0.f;
+    float RealTimeSeconds = 0.f;
+    float DeltaTimeSeconds = 0.f;
+    uint64 FrameSerial = 0;
+    bool bBegunPlay = false;
+    bool bIsTearingDown = false;
+    bool bInTick = false;
+    bool bGamePaused = false;
+    bool bInformedEngine = false;
+};
