@@ -6,7 +6,8 @@
 #include "core/Text.h"
 #include "object/Delegate.h"
 #include "object/Tickable.h"
-#include "ui/Widget.h"
+#include "ui/CanvasPanel.h"
+#include "ui/TextBlock.h"
 
 #include <unordered_map>
 
