@@ -211,6 +211,13 @@ protected:
     void PlaceHypertextButton(FQuelvanDialogueBlockInfo& InOutBlock, FVector2D InPosition);
     // Typing takes over from a finished rebuild.
     void HandOverToTyping();
+    // The block's name, a dot, Kind and the numbers (INDEX_NONE ends them), joined by dots.
+    FName MakeBlockName(const char* Kind, int32 First, int32 Second = INDEX_NONE, int32 Third = INDEX_NONE);
+
+private:
+    FName BlockNameOwner;
+    FString BlockNamePrefix;
+    FString BlockNameScratch;
 
 public:
     // Events; each native twin is broadcast right after its reflected delegate.

@@ -7,6 +7,56 @@
 
 #include "media/FontMeasure.h"
 
+namespace
+{
+void AppendInt(std::u32string& Out, int32 Number)
+{
+    if (Number < 0)
+    {
+        Out.push_back(U'-');
+    }
+    char32_t Digits[12];
+    size_t Count = 0;
+    uint32 Value = Number < 0 ? 0u - uint32(Number) : uint32(Number);
+    do
+    {
+        Digits[Count++] = char32_t(U'0' + Value % 10);
+        Value /= 10;
+    } while (Value != 0);
+    while (Count > 0)
+    {
+        Out.push_back(Digits[--Count]);
+    }
+}
+} // namespace
+
+FName UQuelvanDialogueMsgTextBlock::MakeBlockName(const char* Kind, int32 First, int32 Second, int32 Third)
+{
+    // The same text as FString::Printf would give for "%s.%d.%d.%d", "%s.image%d" and
+    // "%s.PaperFlipbookWidget%d", made without formatting: a rebuild names every block.
+    if (BlockNameOwner != GetFName())
+    {
+        BlockNameOwner = GetFName();
+        BlockNamePrefix = GetName() + FString(".");
+    }
+    std::u32string& Text = BlockNameScratch.GetData();
+    Text = BlockNamePrefix.GetData();
+    for (const char* K = Kind; *K; ++K)
+    {
+        Text.push_back(char32_t(*K));
+    }
+    AppendInt(Text, First);
+    for (const int32 Number : {Second, Third})
+    {
+        if (Number != INDEX_NONE)
+        {
+            Text.push_back(U'.');
+            AppendInt(Text, Number);
+        }
+    }
+    return FName(BlockNameScratch);
+}
+
 void UQuelvanDialogueMsgTextBlock::RebuildDialogue()
 {
     TotalTextLength = 0;
@@ -132,7 +182,7 @@ FQuelvanDialogueBlockInfo UQuelvanDialogueMsgTextBlock::CreateTextBlockInfo(int3
 
     FQuelvanDialogueBlockInfo Block;
     Block.SegmentReferenceIndex = InSegmentIndex;
-    Block.Name = FName(FString::Printf("%s.%d.%d.%d", *GetName(), InSegmentIndex, InStart, InEnd));
+    Block.Name = MakeBlockName("", InSegmentIndex, InStart, InEnd);
     const int32 Start = FMath::Clamp(InStart, 0, Seg.Text.Len());
     const int32 End = FMath::Clamp(InEnd, Start, Seg.Text.Len());
     Block.MsgText = Seg.Text.Mid(Start, End - Start);
@@ -207,7 +257,7 @@ FQuelvanDialogueBlockInfo UQuelvanDialogueMsgTextBlock::CreateImageBlockInfo(int
     const FQuelvanDialogueSegmentInfo& Seg = SegmentInfoList[size_t(InSegmentIndex)];
     FQuelvanDialogueBlockInfo Block;
     Block.SegmentReferenceIndex = InSegmentIndex;
-    Block.Name = FName(FString::Printf("%s.image%d", *GetName(), InSegmentIndex));
+    Block.Name = MakeBlockName("image", InSegmentIndex);
     PreRunDecorators(Block);
 
     UQuelvanImage* Image = CreateImageWidget(Seg);
@@ -282,7 +332,7 @@ FQuelvanDialogueBlockInfo UQuelvanDialogueMsgTextBlock::CreateFlipbookBlockInfo(
     const FQuelvanDialogueSegmentInfo& Seg = SegmentInfoList[size_t(InSegmentIndex)];
     FQuelvanDialogueBlockInfo Block;
     Block.SegmentReferenceIndex = InSegmentIndex;
-    Block.Name = FName(FString::Printf("%s.PaperFlipbookWidget%d", *GetName(), InSegmentIndex));
+    Block.Name = MakeBlockName("PaperFlipbookWidget", InSegmentIndex);
     PreRunDecorators(Block);
 
     UQuelvanFlipbookWidget* FlipbookWidget = CreateFlipbookWidget(Seg);

@@ -322,9 +322,15 @@ void UQuelvanDialogueMsgTextBlock::UpdateLineHeight(FQuelvanDialogueLineInfo& In
                                                     const FQuelvanDialogueSegmentInfo& InSegInfo,
                                                     FVector2D InSize)
 {
-    InOutLine.MaxLineHeight =
-        FMath::Max(InOutLine.MaxLineHeight,
-                   FMath::TruncToInt(double(FMath::Abs(InSegInfo.PaddingMargin.Top)) + InSize.Y));
+    const auto Grow = [&InOutLine](double Height)
+    {
+        // Most pieces are no higher than the line: skip the truncation for them.
+        if (InOutLine.MaxLineHeight < 0 || Height >= double(InOutLine.MaxLineHeight) + 1.0)
+        {
+            InOutLine.MaxLineHeight = FMath::Max(InOutLine.MaxLineHeight, FMath::TruncToInt(Height));
+        }
+    };
+    Grow(double(FMath::Abs(InSegInfo.PaddingMargin.Top)) + InSize.Y);
     const FQuelvanDialogueRubyTextInfo& Ruby = InSegInfo.RubyTextInfo;
     if (!Ruby.Text)
     {
@@ -336,8 +342,7 @@ void UQuelvanDialogueMsgTextBlock::UpdateLineHeight(FQuelvanDialogueLineInfo& In
     const float RubyTop = FMath::Abs(Ruby.PaddingMargin.Top);
     if (RubyTop > SMALL_NUMBER)
     {
-        InOutLine.MaxLineHeight =
-            FMath::Max(InOutLine.MaxLineHeight, FMath::TruncToInt(double(RubyTop) + RubyHeight));
+        Grow(double(RubyTop) + RubyHeight);
     }
 }
 
