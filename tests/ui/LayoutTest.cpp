@@ -121,6 +121,10 @@ TEST_F(LayoutTest, NormalModeWrapsBetweenWords)
     {
         EXPECT_EQ(Lines(C.Markup), C.Expected) << C.Markup;
     }
+    // The character that wrapped a broken word is placed again on the new line, and its width counts.
+    Lines("ab cdefghijklmn");
+    EXPECT_EQ(Line(1).LineWidth, 100);
+    EXPECT_EQ(Line(2).LineWidth, 20);
 }
 
 TEST_F(LayoutTest, BreakAllModeWrapsBetweenAnyCharacters)
