@@ -1,6 +1,12 @@
-// A small headless game that uses the suite: for now it turns a dialogue message written in the markup
-// into the message block's styled segments and prints them.
+// A small headless game that uses the suite: it turns a dialogue message written in the markup into the
+// message block's styled segments, lays them out on the block's canvas on screen with the real fonts,
+// and prints the segments, lines, pages and blocks.
 #include "QuelvanDialogueMsgTextBlock.h"
+
+#include "EngineLoop.h"
+#include "media/Texture.h"
+#include "object/SoftObjectPath.h"
+#include "ui/Viewport.h"
 
 #include <cstdio>
 
@@ -61,6 +67,45 @@ void PrintSegments(const UQuelvanDialogueMsgTextBlock& Block)
         std::printf("\n");
     }
 }
+
+void PrintLayout(const UQuelvanDialogueMsgTextBlock& Block)
+{
+    const FVector2D Size = Block.GetCachedGeometry().GetLocalSize();
+    std::printf("Canvas %.0f x %.0f, line width %.0f, %d characters\n", Size.X, Size.Y, Block.MaxLineWidth,
+                Block.TotalTextLength);
+    std::printf("\nPages:\n");
+    for (size_t I = 0; I < Block.PageInfoList.size(); ++I)
+    {
+        const FQuelvanDialoguePageInfo& Page = Block.PageInfoList[I];
+        std::printf("%2zu lines %d-%d height %.0f\n", I, Page.StartLineIndex, Page.EndLineIndex - 1,
+                    Page.PageHeight);
+    }
+    std::printf("\nLines and blocks:\n");
+    for (size_t L = 0; L < Block.LineInfoList.size(); ++L)
+    {
+        const FQuelvanDialogueLineInfo& Line = Block.LineInfoList[L];
+        std::printf("%2zu y %.1f width %d height %d%s\n", L, Line.Position.Y, Line.LineWidth,
+                    Line.MaxLineHeight, Line.bNewPage ? " (new page)" : "");
+        for (const FQuelvanDialogueBlockInfo& B : Line.DialogueBlockInfoList)
+        {
+            const UWidget* Widget = B.Widget.Get();
+            const UCanvasPanelSlot* Slot = Widget ? Cast<UCanvasPanelSlot>(Widget->GetSlot()) : nullptr;
+            const FVector2D At = Slot ? Slot->GetPosition() : FVector2D();
+            std::printf("     %-28s at (%6.1f, %6.1f) size %5.1f x %4.1f \"%s\"",
+                        B.Name.ToString().ToUtf8().c_str(), At.X, At.Y, B.BlockSize.X, B.BlockSize.Y,
+                        B.MsgText.ToUtf8().c_str());
+            if (!B.RubyText.IsEmpty())
+            {
+                std::printf(" ruby \"%s\"", B.RubyText.ToUtf8().c_str());
+            }
+            if (Widget)
+            {
+                std::printf(" [%s]", Widget->GetClass()->GetName().ToUtf8().c_str());
+            }
+            std::printf("\n");
+        }
+    }
+}
 } // namespace
 
 int main()
@@ -88,6 +133,20 @@ int main()
     std::printf("Message: %s\n\nSegments:\n", Message);
     PrintSegments(*Block);
 
+    // The compass the message names, as the game's content would register it.
+    FAssetRegistry::RegisterObject(FString("/Game/UI/Compass.Compass"), UTexture2D::CreateTransient(32, 32));
+
+    // On screen: the block is the viewport's root, so after one frame it has the viewport's size.
+    TObjectPtr<UGameViewportClient> Viewport = NewObject<UGameViewportClient>();
+    Viewport->SetViewportSize(FVector2D(560.f, 150.f));
+    Viewport->AddViewportWidgetContent(Block);
+    FEngineLoop::Tick(1.f / 60.f);
+    Block->RebuildDialogue();
+    std::printf("\nLayout:\n");
+    PrintLayout(*Block);
+
+    Viewport->RemoveAllViewportWidgets();
+    Viewport = nullptr;
     Block = nullptr;
     CollectGarbage();
     return 0;

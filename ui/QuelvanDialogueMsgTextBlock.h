@@ -6,12 +6,17 @@
 #include "core/Text.h"
 #include "object/Delegate.h"
 #include "object/Tickable.h"
-#include "ui/Widget.h"
+#include "ui/CanvasPanel.h"
+#include "ui/TextBlock.h"
 
 #include <unordered_map>
 
+class FSlateFontMeasure;
 class FXmlNode;
 class UQuelvanDialogueMsgTextBlock;
+class UQuelvanFlipbookWidget;
+class UQuelvanImage;
+class UQuelvanTextBlock;
 class UQuelvanDialogueMsgDecorator;
 
 enum class EQuelvanDialogueTextOverflowWrapMethod : uint8
@@ -80,21 +85,40 @@ struct FQuelvanDialogueHypertextResult
 };
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnQuelvanHypertextEvent, const FQuelvanDialogueHypertextResult&,
-                                            InResult)
-    DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnQuelvanDialogueMsgEvent)
-        DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnQuelvanDialoguePageEvent,
-                                                    const FQuelvanDialogueDialoguePageResult&, InResult)
-            DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FOnQuelvanDialogueCustomEvent, const FString&,
-                                                         InEventName, const FQuelvanDialogueSegmentInfo&,
-                                                         InSegInfo)
-                DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnQuelvanDialogueCharAdvancedEvent,
-                                                            const FQuelvanDialogueBlockInfo&,
-                                                            InCurrentBlockInfo)
+                                            InResult);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnQuelvanDialogueMsgEvent);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnQuelvanDialoguePageEvent,
+                                            const FQuelvanDialogueDialoguePageResult&, InResult);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FOnQuelvanDialogueCustomEvent, const FString&, InEventName,
+                                             const FQuelvanDialogueSegmentInfo&, InSegInfo);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnQuelvanDialogueCharAdvancedEvent,
+                                            const FQuelvanDialogueBlockInfo&, InCurrentBlockInfo);
 
-    // The dialogue message widget: a canvas that shows one rich-text message and types it out character by
-    // character, page by page.
-    class UQuelvanDialogueMsgTextBlock : public UCanvasPanel,
-                                         public FTickableGameObject
+// Where one line layout pass stands: the pen (where the next block starts), the width already placed on
+// the last line and, inside a text segment, the pending range [PendingStart, Cursor) of characters
+// accepted for the last line but not yet made into a block.
+struct FQuelvanDialogueLayoutState
+{
+    FVector2D Pen;
+    float RunningWidth = 0.f;
+    int32 SegmentIndex = INDEX_NONE;
+    int32 PendingStart = 0;
+    int32 Cursor = 0;
+    const FSlateFontMeasure* Measure = nullptr;
+};
+
+enum class EQuelvanDialogueWrapResult : uint8
+{
+    Fits,
+    // The line was closed and a new one opened; the character at the cursor is still to be placed.
+    Wrapped,
+    // As Wrapped, but the character at the cursor fitted nowhere and was placed on the closed line.
+    WrappedAfterCharacter,
+};
+
+// The dialogue message widget: a canvas that shows one rich-text message and types it out character by
+// character, page by page.
+class UQuelvanDialogueMsgTextBlock : public UCanvasPanel, public FTickableGameObject
 {
     DECLARE_UCLASS(UQuelvanDialogueMsgTextBlock, UCanvasPanel, "/Script/QuelvanUI")
 
@@ -115,6 +139,49 @@ public:
     void ApplySegmentStyle(FQuelvanDialogueSegmentInfo& InOutSegInfo, const FString& InStyleName);
     void AddPlainTextSegment(const FString& InText);
 
+    // Rebuilds segments, lines, pages and widgets from Text.
+    virtual void RebuildDialogue();
+
+    // The build, in this order; each step reads what the earlier ones made.
+    // Lines and their blocks: every child widget is made anew.
+    virtual void BuildLineInfoList();
+    virtual void BuildPageInfoList();
+    // Shifts the widgets of every line for centre or right justification.
+    virtual void ApplyJustification();
+    // Measures a block (its text and ruby text, or its slot).
+    virtual void UpdateBlockSize(FQuelvanDialogueBlockInfo& InOutBlock);
+    // Grows the line's height for a measured piece of the segment.
+    virtual void UpdateLineHeight(FQuelvanDialogueLineInfo& InOutLine,
+                                  const FQuelvanDialogueSegmentInfo& InSegInfo, FVector2D InSize);
+    // Centres the block's ruby text over it, above the given position.
+    virtual void PlaceRubyText(FVector2D InPosition, FQuelvanDialogueBlockInfo& InBlock,
+                               const FQuelvanDialogueSegmentInfo& InSegInfo);
+    virtual void PreRunDecorators(FQuelvanDialogueBlockInfo& InOutBlock);
+    virtual void RunDecorators(FQuelvanDialogueBlockInfo& InOutBlock);
+    // Each makes its widget with the block's outer as outer and does nothing more.
+    virtual UQuelvanImage* CreateImageWidget(const FQuelvanDialogueSegmentInfo& InSegInfo);
+    virtual UQuelvanFlipbookWidget* CreateFlipbookWidget(const FQuelvanDialogueSegmentInfo& InSegInfo);
+    virtual UQuelvanTextBlock* CreateTextWidget(const FQuelvanDialogueSegmentInfo& InSegInfo);
+    virtual UQuelvanTextBlock* CreateRubyTextWidget(const FQuelvanDialogueSegmentInfo& InSegInfo);
+
+    // Text layout inside one segment; the state's segment, pending range and cursor are set.
+    void LayoutTextNormal(FQuelvanDialogueLayoutState& State);
+    void LayoutTextBreakAll(FQuelvanDialogueLayoutState& State);
+    // Places the characters from the cursor up to End one at a time.
+    void BreakWordByCharacters(FQuelvanDialogueLayoutState& State, int32 End);
+    EQuelvanDialogueWrapResult WrapLineIfNeeded(FQuelvanDialogueLayoutState& State, float InWidth,
+                                                bool bForced);
+    // A line feed or carriage return at the cursor ends the line.
+    void HandleLineBreakCharacter(FQuelvanDialogueLayoutState& State);
+
+    FQuelvanDialogueBlockInfo CreateTextBlockInfo(int32 InSegmentIndex, int32 InStart, int32 InEnd,
+                                                  FVector2D InPen);
+    FQuelvanDialogueBlockInfo CreateImageBlockInfo(int32 InSegmentIndex, FVector2D InPen);
+    FQuelvanDialogueBlockInfo CreateFlipbookBlockInfo(int32 InSegmentIndex, FVector2D InPen);
+    // The style entry the segment's style was found at, or null.
+    const FQuelvanDialogueSegmentInfoStyle*
+    FindSegmentStyle(const FQuelvanDialogueSegmentInfo& InSegInfo) const;
+
     void PostLoad() override;
 
     // Ticking comes with playback.
@@ -122,6 +189,37 @@ public:
     bool IsTickable() const override { return false; }
     bool IsTickableInEditor() const override { return true; }
 
+protected:
+    // The width a line may use: the auto-sized canvas slot's stored width, else the painted width.
+    float FindAvailableWidth() const;
+    float GetBlockFontSize() const { return float(Font.Size); }
+    // The top of the last line.
+    float GetLineTop() const;
+    void CloseLastLine(const FQuelvanDialogueLayoutState& State);
+    FQuelvanDialogueLineInfo& AppendLine();
+    void LayoutInlineItem(FQuelvanDialogueLayoutState& State, int32 InSegmentIndex);
+    // Builds a block for the pending range at the pen, adds it to the last line and starts a new pending
+    // range at the cursor.
+    void FlushPendingRange(FQuelvanDialogueLayoutState& State);
+    // Resolves the segment's sound, then appends the block to the last line; FallbackY is the line
+    // position when the block has no widget in a canvas slot.
+    void AddBlockToLine(FQuelvanDialogueBlockInfo&& InBlock, float FallbackY);
+    void ResolveSegmentSound(FQuelvanDialogueSegmentInfo& InOutSegInfo);
+    // The hyperlink button behind a block, and moving it with its block.
+    void CreateHypertextButton(FQuelvanDialogueBlockInfo& InOutBlock, UCanvasPanelSlot* InSlot,
+                               FVector2D InPosition);
+    void PlaceHypertextButton(FQuelvanDialogueBlockInfo& InOutBlock, FVector2D InPosition);
+    // Typing takes over from a finished rebuild.
+    void HandOverToTyping();
+    // The block's name, a dot, Kind and the numbers (INDEX_NONE ends them), joined by dots.
+    FName MakeBlockName(const char* Kind, int32 First, int32 Second = INDEX_NONE, int32 Third = INDEX_NONE);
+
+private:
+    FName BlockNameOwner;
+    FString BlockNamePrefix;
+    FString BlockNameScratch;
+
+public:
     // Events; each native twin is broadcast right after its reflected delegate.
     FOnQuelvanHypertextEvent OnHypertextClickedDelegate;
     FOnQuelvanHypertextEvent OnHypertextClickedDelegateNative;

@@ -1,4 +1,5 @@
 #include "media/Font.h"
+#include "media/FontMeasure.h"
 
 FString UFont::GetFontFilename(FName TypefaceName) const
 {
@@ -10,4 +11,9 @@ FString UFont::GetFontFilename(FName TypefaceName) const
         }
     }
     return Typefaces.empty() ? FString() : Typefaces.front().FontFilename;
+}
+
+UFont::~UFont()
+{
+    FSlateFontMeasure::NotifyFontObjectDestroyed(this);
 }

@@ -9,6 +9,9 @@ class UFont : public UObject
     DECLARE_UCLASS(UFont, UObject, "/Script/Engine")
 
 public:
+    // Font caches forget the font when it goes.
+    ~UFont() override;
+
     struct FTypeface
     {
         FName Name;

@@ -61,8 +61,19 @@ public:
     UObject* CreateInstanceInternal() const;
     void RunInitializers(UObject* Object) const;
 
-    // The next number for generated object names of this class.
-    int32 NextNameNumber() { return NameCounter++; }
+    // The next number for generated object names of this class. Numbers of objects that are gone come
+    // back first, so making and dropping objects does not grow the name table.
+    int32 NextNameNumber()
+    {
+        if (FreeNameNumbers.empty())
+        {
+            return NameCounter++;
+        }
+        const int32 Number = FreeNameNumbers.back();
+        FreeNameNumbers.pop_back();
+        return Number;
+    }
+    void ReleaseNameNumber(int32 Number) { FreeNameNumbers.push_back(Number); }
 
 protected:
     UClass() = default;
@@ -81,6 +92,7 @@ private:
     EClassFlags ClassFlags = CLASS_None;
     mutable TObjectPtr<UObject> DefaultObject;
     int32 NameCounter = 0;
+    std::vector<int32> FreeNameNumbers;
 };
 
 // A class value that is null or T or below it; assigning any other class gives null.

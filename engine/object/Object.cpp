@@ -69,6 +69,33 @@ FString StripPrefix(const char* CppName)
     return Name;
 }
 
+// "ClassName_N" without formatting or fresh strings: objects are made often.
+FName GeneratedName(const UClass* Class, int32 Number)
+{
+    static auto* Prefixes = new std::unordered_map<const UClass*, std::u32string>();
+    static auto* Scratch = new FString();
+    std::u32string& Prefix = (*Prefixes)[Class];
+    if (Prefix.empty())
+    {
+        Prefix = (Class ? Class->GetName() : FString("Object")).GetData() + U"_";
+    }
+    std::u32string& Text = Scratch->GetData();
+    Text = Prefix;
+    char32_t Digits[12];
+    size_t Count = 0;
+    uint32 Value = uint32(Number < 0 ? 0 : Number);
+    do
+    {
+        Digits[Count++] = char32_t(U'0' + Value % 10);
+        Value /= 10;
+    } while (Value != 0);
+    while (Count > 0)
+    {
+        Text.push_back(Digits[--Count]);
+    }
+    return FName(*Scratch);
+}
+
 FString NormaliseClassPath(const FString& Path)
 {
     FString P = Path.TrimStartAndEnd();
@@ -160,10 +187,10 @@ UObject::UObject()
     UObject* Outer = P.Outer;
     if (Name.IsNone())
     {
-        const FString Base = ClassPrivate ? ClassPrivate->GetName() : FString("Object");
         do
         {
-            Name = FName(FString::Printf("%s_%d", *Base, ClassPrivate ? ClassPrivate->NextNameNumber() : 0));
+            GeneratedNameNumber = ClassPrivate ? ClassPrivate->NextNameNumber() : 0;
+            Name = GeneratedName(ClassPrivate, GeneratedNameNumber);
         } while (!IsNameFree(Outer, Name));
     }
     else if (!IsNameFree(Outer, Name))
@@ -182,13 +209,24 @@ UObject::UObject()
     QueueForCollection();
 }
 
+void UObject::ReleaseName()
+{
+    if (bNameRegistered)
+    {
+        State().Names.erase(RegisteredNameKey);
+        bNameRegistered = false;
+    }
+    if (GeneratedNameNumber != INDEX_NONE && ClassPrivate)
+    {
+        ClassPrivate->ReleaseNameNumber(GeneratedNameNumber);
+    }
+    GeneratedNameNumber = INDEX_NONE;
+}
+
 UObject::~UObject()
 {
     FObjectState& S = State();
-    if (bNameRegistered)
-    {
-        S.Names.erase(RegisteredNameKey);
-    }
+    ReleaseName();
     if (bQueued)
     {
         S.Pending.erase(std::remove(S.Pending.begin(), S.Pending.end(), this), S.Pending.end());
@@ -266,11 +304,7 @@ void UObject::MarkAsGarbage()
     }
     bGarbage = true;
     // A destroyed object gives its name back at once.
-    if (bNameRegistered)
-    {
-        State().Names.erase(RegisteredNameKey);
-        bNameRegistered = false;
-    }
+    ReleaseName();
 }
 
 void UObject::ReleaseStrongRef()

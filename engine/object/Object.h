@@ -153,6 +153,10 @@ private:
     bool bQueued = false;
     bool bNameRegistered = false;
     uint64 RegisteredNameKey = 0;
+    // The number of a generated name, given back to the class when the name is freed.
+    int32 GeneratedNameNumber = INDEX_NONE;
+
+    void ReleaseName();
 };
 
 // Holds an object and keeps it alive (an intrusive strong reference).

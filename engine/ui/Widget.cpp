@@ -1,5 +1,13 @@
 #include "ui/Widget.h"
 
+#include "ui/PanelWidget.h"
+#include "ui/SlateApplication.h"
+
+UPanelSlot* UWidget::GetSlot() const
+{
+    return Slot.Get();
+}
+
 UPanelWidget* UWidget::GetParent() const
 {
     const UPanelSlot* MySlot = Slot.Get();
@@ -19,6 +27,7 @@ std::shared_ptr<SWidget> UWidget::TakeWidget()
     if (!MyWidget)
     {
         MyWidget = RebuildWidget();
+        SynchronizeProperties();
         OnWidgetRebuilt();
     }
     return MyWidget;
@@ -27,100 +36,55 @@ std::shared_ptr<SWidget> UWidget::TakeWidget()
 void UWidget::ReleaseSlateResources(bool /*bReleaseChildren*/)
 {
     MyWidget.reset();
+    CachedGeometry = FGeometry();
 }
 
-UPanelSlot* UPanelWidget::AddChild(UWidget* Content)
+void UWidget::ArrangeWidget(const FGeometry& AllottedGeometry)
 {
-    if (!Content)
+    if (!MyWidget || Visibility == ESlateVisibility::Collapsed)
     {
-        return nullptr;
+        return;
     }
-    // Keeps the widget alive while it moves between panels.
-    const TObjectPtr<UWidget> Keep(Content);
-    Content->RemoveFromParent();
-    UPanelSlot* NewSlot = NewObject<UPanelSlot>(this, GetSlotClass());
-    NewSlot->Content = Content;
-    NewSlot->Parent = this;
-    Content->Slot = NewSlot;
-    Slots.emplace_back(NewSlot);
-    OnSlotAdded(NewSlot);
-    return NewSlot;
+    CachedGeometry = AllottedGeometry;
+    ArrangeChildren(AllottedGeometry);
 }
 
-bool UPanelWidget::RemoveChild(UWidget* Content)
+void UWidget::SetFocus()
 {
-    return RemoveChildAt(GetChildIndex(Content));
+    FSlateApplication::Get().SetKeyboardFocus(this);
 }
 
-bool UPanelWidget::RemoveChildAt(int32 Index)
+bool UWidget::HasKeyboardFocus() const
 {
-    if (Index < 0 || Index >= GetChildrenCount())
-    {
-        return false;
-    }
-    const TObjectPtr<UPanelSlot> Removed = Slots[size_t(Index)];
-    Slots.erase(Slots.begin() + Index);
-    if (UWidget* Content = Removed->Content.Get())
-    {
-        Content->Slot.Reset();
-    }
-    Removed->Parent.Reset();
-    OnSlotRemoved(Removed);
-    Removed->Content.Reset();
-    return true;
+    return HasUserFocus(0);
 }
 
-void UPanelWidget::ClearChildren()
+bool UWidget::HasUserFocus(int32 UserIndex) const
 {
-    while (!Slots.empty())
-    {
-        RemoveChildAt(GetChildrenCount() - 1);
-    }
+    return FSlateApplication::Get().GetUserFocusedWidget(UserIndex) == this;
 }
 
-UWidget* UPanelWidget::GetChildAt(int32 Index) const
+FSlateApplication& FSlateApplication::Get()
 {
-    return Index >= 0 && Index < GetChildrenCount() ? Slots[size_t(Index)]->Content.Get() : nullptr;
+    static auto* App = new FSlateApplication();
+    return *App;
 }
 
-int32 UPanelWidget::GetChildIndex(const UWidget* Content) const
+void FSlateApplication::SetUserFocus(int32 UserIndex, UWidget* Widget)
 {
-    if (!Content)
+    if (UserIndex < 0 || UserIndex >= 8)
     {
-        return INDEX_NONE;
+        return;
     }
-    for (size_t I = 0; I < Slots.size(); ++I)
+    if (size_t(UserIndex) >= UserFocus.size())
     {
-        if (Slots[I]->Content.Get() == Content)
-        {
-            return int32(I);
-        }
+        UserFocus.resize(size_t(UserIndex) + 1);
     }
-    return INDEX_NONE;
+    UserFocus[size_t(UserIndex)] = Widget;
 }
 
-std::vector<UWidget*> UPanelWidget::GetAllChildren() const
+UWidget* FSlateApplication::GetUserFocusedWidget(int32 UserIndex) const
 {
-    std::vector<UWidget*> Children;
-    Children.reserve(Slots.size());
-    for (const auto& S : Slots)
-    {
-        Children.push_back(S->Content.Get());
-    }
-    return Children;
-}
-
-void UPanelWidget::ReleaseSlateResources(bool bReleaseChildren)
-{
-    UWidget::ReleaseSlateResources(bReleaseChildren);
-    if (bReleaseChildren)
-    {
-        for (const auto& S : Slots)
-        {
-            if (UWidget* Content = S->Content.Get())
-            {
-                Content->ReleaseSlateResources(bReleaseChildren);
-            }
-        }
-    }
+    return UserIndex >= 0 && size_t(UserIndex) < UserFocus.size() ? UserFocus[size_t(UserIndex)].Get()
+                                                                  : nullptr;
 }

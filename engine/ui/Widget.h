@@ -17,19 +17,55 @@ enum class ESlateVisibility : uint8
     SelfHitTestInvisible,
 };
 
-namespace ETextJustify
+// Where a widget was laid out by the last arrange pass: its size and its top left corner in viewport
+// space. Render transforms do not change it; they apply when drawing.
+struct FGeometry
 {
-enum Type : uint8
-{
-    Left,
-    Center,
-    Right,
-};
-}
+    FGeometry() = default;
+    FGeometry(FVector2D InAbsolutePosition, FVector2D InLocalSize)
+        : AbsolutePosition(InAbsolutePosition), LocalSize(InLocalSize)
+    {
+    }
 
-// The native widget behind a UWidget. It exists from TakeWidget until ReleaseSlateResources.
-struct SWidget
+    const FVector2D& GetLocalSize() const { return LocalSize; }
+    const FVector2D& GetAbsolutePosition() const { return AbsolutePosition; }
+    FVector2D GetAbsoluteSize() const { return LocalSize * Scale; }
+    bool operator==(const FGeometry& O) const
+    {
+        return AbsolutePosition == O.AbsolutePosition && LocalSize == O.LocalSize && Scale == O.Scale;
+    }
+
+    FVector2D AbsolutePosition;
+    FVector2D LocalSize;
+    float Scale = 1.f;
+};
+
+// The transform a widget is drawn with, around its pivot; it does not move the widget in layout.
+struct FWidgetTransform
 {
+    FVector2D Translation;
+    FVector2D Scale{1.f, 1.f};
+    FVector2D Shear;
+    // Degrees, clockwise.
+    float Angle = 0.f;
+
+    bool IsIdentity() const
+    {
+        return Translation == FVector2D() && Scale == FVector2D(1.f, 1.f) && Shear == FVector2D() &&
+               Angle == 0.f;
+    }
+    bool operator==(const FWidgetTransform& O) const
+    {
+        return Translation == O.Translation && Scale == O.Scale && Shear == O.Shear && Angle == O.Angle;
+    }
+};
+
+// The native widget behind a UWidget. It exists from TakeWidget until ReleaseSlateResources; widget
+// classes whose drawn state matters keep it in a subclass.
+class SWidget
+{
+public:
+    virtual ~SWidget() = default;
 };
 
 // A node of the widget tree. The panel owns its slots and each slot owns its content; the widget's
@@ -39,7 +75,7 @@ class UWidget : public UObject
     DECLARE_UCLASS(UWidget, UObject, "/Script/UMG")
 
 public:
-    UPanelSlot* GetSlot() const { return Slot.Get(); }
+    UPanelSlot* GetSlot() const;
     UPanelWidget* GetParent() const;
     void RemoveFromParent();
 
@@ -52,133 +88,60 @@ public:
     bool GetIsEnabled() const { return bIsEnabled; }
     virtual void SetIsEnabled(bool bInIsEnabled) { bIsEnabled = bInIsEnabled; }
 
-    // Makes the native widget when it does not exist yet (RebuildWidget, then OnWidgetRebuilt).
+    const FWidgetTransform& GetRenderTransform() const { return RenderTransform; }
+    void SetRenderTransform(const FWidgetTransform& InTransform) { RenderTransform = InTransform; }
+    void SetRenderTranslation(FVector2D InTranslation) { RenderTransform.Translation = InTranslation; }
+    void SetRenderScale(FVector2D InScale) { RenderTransform.Scale = InScale; }
+    void SetRenderShear(FVector2D InShear) { RenderTransform.Shear = InShear; }
+    void SetRenderTransformAngle(float InAngle) { RenderTransform.Angle = InAngle; }
+    float GetRenderTransformAngle() const { return RenderTransform.Angle; }
+    FVector2D GetRenderTransformPivot() const { return RenderTransformPivot; }
+    void SetRenderTransformPivot(FVector2D InPivot) { RenderTransformPivot = InPivot; }
+    float GetRenderOpacity() const { return RenderOpacity; }
+    void SetRenderOpacity(float InOpacity) { RenderOpacity = InOpacity; }
+
+    // Makes the native widget when it does not exist yet: RebuildWidget, SynchronizeProperties, then
+    // OnWidgetRebuilt. Panels make their children's native widgets too.
     std::shared_ptr<SWidget> TakeWidget();
-    std::shared_ptr<SWidget> GetCachedWidget() const { return MyWidget; }
+    const std::shared_ptr<SWidget>& GetCachedWidget() const { return MyWidget; }
     // Pushes the widget's properties to its native widget.
     virtual void SynchronizeProperties() {}
+    // Drops the native widget (and the children's, when asked); the geometry is forgotten with it.
     virtual void ReleaseSlateResources(bool bReleaseChildren);
+
+    // The geometry of the last arrange pass, that is of the previous frame; zero until then.
+    const FGeometry& GetCachedGeometry() const { return CachedGeometry; }
+    // The arrange pass sets it; tests may too.
+    void SetCachedGeometry(const FGeometry& InGeometry) { CachedGeometry = InGeometry; }
+    // The size the widget asks of its parent, worked out from its current properties.
+    FVector2D GetDesiredSize() const
+    {
+        return Visibility == ESlateVisibility::Collapsed ? FVector2D() : ComputeDesiredSize();
+    }
+    // Lays the widget out at the given geometry (only while it has a native widget), then its children.
+    void ArrangeWidget(const FGeometry& AllottedGeometry);
+
+    // Keyboard focus of the first user.
+    void SetFocus();
+    bool HasKeyboardFocus() const;
+    bool HasUserFocus(int32 UserIndex) const;
+    bool IsDesignTime() const { return false; }
 
     TWeakObjectPtr<UPanelSlot> Slot;
     ESlateVisibility Visibility = ESlateVisibility::Visible;
     bool bIsEnabled = true;
+    FWidgetTransform RenderTransform;
+    FVector2D RenderTransformPivot{0.5f, 0.5f};
+    float RenderOpacity = 1.f;
 
 protected:
     virtual std::shared_ptr<SWidget> RebuildWidget() { return std::make_shared<SWidget>(); }
     virtual void OnWidgetRebuilt() {}
+    virtual FVector2D ComputeDesiredSize() const { return FVector2D(); }
+    // Lays out what is inside the widget once its own geometry is set.
+    virtual void ArrangeChildren(const FGeometry& /*AllottedGeometry*/) {}
 
 private:
     std::shared_ptr<SWidget> MyWidget;
-};
-
-class UPanelSlot : public UObject
-{
-    DECLARE_UCLASS(UPanelSlot, UObject, "/Script/UMG")
-
-public:
-    TWeakObjectPtr<UPanelWidget> Parent;
-    TObjectPtr<UWidget> Content;
-};
-
-class UPanelWidget : public UWidget
-{
-    DECLARE_UCLASS(UPanelWidget, UWidget, "/Script/UMG")
-
-public:
-    // Adds the widget at the end (taking it out of any other panel) and returns its new slot.
-    UPanelSlot* AddChild(UWidget* Content);
-    bool RemoveChild(UWidget* Content);
-    bool RemoveChildAt(int32 Index);
-    // Every child loses its slot and parent.
-    void ClearChildren();
-    int32 GetChildrenCount() const { return int32(Slots.size()); }
-    UWidget* GetChildAt(int32 Index) const;
-    int32 GetChildIndex(const UWidget* Content) const;
-    std::vector<UWidget*> GetAllChildren() const;
-    bool HasChild(const UWidget* Content) const { return GetChildIndex(Content) != INDEX_NONE; }
-    const std::vector<TObjectPtr<UPanelSlot>>& GetSlots() const { return Slots; }
-
-    void ReleaseSlateResources(bool bReleaseChildren) override;
-
-protected:
-    virtual UClass* GetSlotClass() const { return UPanelSlot::StaticClass(); }
-    virtual void OnSlotAdded(UPanelSlot* /*InSlot*/) {}
-    virtual void OnSlotRemoved(UPanelSlot* /*InSlot*/) {}
-
-private:
-    std::vector<TObjectPtr<UPanelSlot>> Slots;
-};
-
-struct FAnchors
-{
-    FVector2D Minimum;
-    FVector2D Maximum;
-
-    constexpr FAnchors() = default;
-    constexpr FAnchors(float X, float Y) : Minimum(X, Y), Maximum(X, Y) {}
-    constexpr FAnchors(float MinX, float MinY, float MaxX, float MaxY)
-        : Minimum(MinX, MinY), Maximum(MaxX, MaxY)
-    {
-    }
-    constexpr bool operator==(const FAnchors& O) const
-    {
-        return Minimum == O.Minimum && Maximum == O.Maximum;
-    }
-    bool IsStretchedHorizontal() const { return Minimum.X != Maximum.X; }
-    bool IsStretchedVertical() const { return Minimum.Y != Maximum.Y; }
-};
-
-struct FAnchorData
-{
-    // Left, top: position; right, bottom: size (for anchors that coincide).
-    FMargin Offsets{0.f, 0.f, 100.f, 30.f};
-    FAnchors Anchors;
-    FVector2D Alignment;
-};
-
-class UCanvasPanelSlot : public UPanelSlot
-{
-    DECLARE_UCLASS(UCanvasPanelSlot, UPanelSlot, "/Script/UMG")
-
-public:
-    void SetLayout(const FAnchorData& InLayoutData) { LayoutData = InLayoutData; }
-    const FAnchorData& GetLayout() const { return LayoutData; }
-    void SetPosition(FVector2D InPosition)
-    {
-        LayoutData.Offsets.Left = InPosition.X;
-        LayoutData.Offsets.Top = InPosition.Y;
-    }
-    FVector2D GetPosition() const { return {LayoutData.Offsets.Left, LayoutData.Offsets.Top}; }
-    // The stored size, also while auto size is on.
-    void SetSize(FVector2D InSize)
-    {
-        LayoutData.Offsets.Right = InSize.X;
-        LayoutData.Offsets.Bottom = InSize.Y;
-    }
-    FVector2D GetSize() const { return {LayoutData.Offsets.Right, LayoutData.Offsets.Bottom}; }
-    void SetOffsets(FMargin InOffset) { LayoutData.Offsets = InOffset; }
-    FMargin GetOffsets() const { return LayoutData.Offsets; }
-    void SetAnchors(FAnchors InAnchors) { LayoutData.Anchors = InAnchors; }
-    FAnchors GetAnchors() const { return LayoutData.Anchors; }
-    void SetAlignment(FVector2D InAlignment) { LayoutData.Alignment = InAlignment; }
-    FVector2D GetAlignment() const { return LayoutData.Alignment; }
-    void SetAutoSize(bool InbAutoSize) { bAutoSize = InbAutoSize; }
-    bool GetAutoSize() const { return bAutoSize; }
-    void SetZOrder(int32 InZOrder) { ZOrder = InZOrder; }
-    int32 GetZOrder() const { return ZOrder; }
-
-    FAnchorData LayoutData;
-    bool bAutoSize = false;
-    int32 ZOrder = 0;
-};
-
-class UCanvasPanel : public UPanelWidget
-{
-    DECLARE_UCLASS(UCanvasPanel, UPanelWidget, "/Script/UMG")
-
-public:
-    UCanvasPanelSlot* AddChildToCanvas(UWidget* Content) { return Cast<UCanvasPanelSlot>(AddChild(Content)); }
-
-protected:
-    UClass* GetSlotClass() const override { return UCanvasPanelSlot::StaticClass(); }
+    FGeometry CachedGeometry;
 };

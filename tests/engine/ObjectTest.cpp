@@ -48,6 +48,25 @@ TEST(ObjectTest, NamesAreGeneratedOrUniquifiedPerOuter)
     CollectGarbage();
 }
 
+TEST(ObjectTest, GeneratedNamesOfObjectsThatAreGoneAreUsedAgain)
+{
+    // Making and dropping objects must not add a new name for every object made.
+    const TWeakObjectPtr<UTestDerived> First = NewObject<UTestDerived>();
+    const FString Name = First->GetName();
+    CollectGarbage();
+    ASSERT_FALSE(First.IsValid());
+    TObjectPtr<UTestDerived> Second = NewObject<UTestDerived>();
+    EXPECT_EQ(Second->GetName(), Name);
+    // A number whose name was taken by hand is skipped.
+    Second->MarkAsGarbage();
+    TObjectPtr<UTestDerived> Named = NewObject<UTestDerived>(GetTransientPackage(), FName(Name));
+    EXPECT_EQ(Named->GetName(), Name);
+    EXPECT_NE(NewObject<UTestDerived>()->GetName(), Name);
+    Second = nullptr;
+    Named = nullptr;
+    CollectGarbage();
+}
+
 TEST(ObjectTest, ClassesKnowTheirHierarchyDefaultsAndPaths)
 {
     UClass* Derived = UTestDerived::StaticClass();

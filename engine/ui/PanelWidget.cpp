@@ -1,0 +1,190 @@
+#include "ui/PanelWidget.h"
+
+UPanelSlot* UPanelWidget::AddChild(UWidget* Content)
+{
+    if (!Content || Content == this)
+    {
+        return nullptr;
+    }
+    // Keeps the widget alive while it moves between panels.
+    const TObjectPtr<UWidget> Keep(Content);
+    Content->RemoveFromParent();
+    UPanelSlot* NewSlot = NewObject<UPanelSlot>(this, GetSlotClass());
+    NewSlot->Content = Content;
+    NewSlot->Parent = this;
+    Content->Slot = NewSlot;
+    Slots.emplace_back(NewSlot);
+    OnSlotAdded(NewSlot);
+    if (GetCachedWidget())
+    {
+        Content->TakeWidget();
+    }
+    return NewSlot;
+}
+
+bool UPanelWidget::RemoveChild(UWidget* Content)
+{
+    // A widget whose slot is not one of ours is not searched for.
+    const UPanelSlot* ContentSlot = Content ? Content->Slot.Get() : nullptr;
+    if (!ContentSlot || ContentSlot->Parent.Get() != this)
+    {
+        return false;
+    }
+    return RemoveChildAt(GetChildIndex(Content));
+}
+
+bool UPanelWidget::RemoveChildAt(int32 Index)
+{
+    if (Index < 0 || Index >= GetChildrenCount())
+    {
+        return false;
+    }
+    const TObjectPtr<UPanelSlot> Removed = Slots[size_t(Index)];
+    Slots.erase(Slots.begin() + Index);
+    if (UWidget* Content = Removed->Content.Get())
+    {
+        Content->Slot.Reset();
+    }
+    Removed->Parent.Reset();
+    OnSlotRemoved(Removed);
+    Removed->Content.Reset();
+    return true;
+}
+
+void UPanelWidget::ClearChildren()
+{
+    while (!Slots.empty())
+    {
+        RemoveChildAt(GetChildrenCount() - 1);
+    }
+}
+
+UWidget* UPanelWidget::GetChildAt(int32 Index) const
+{
+    return Index >= 0 && Index < GetChildrenCount() ? Slots[size_t(Index)]->Content.Get() : nullptr;
+}
+
+int32 UPanelWidget::GetChildIndex(const UWidget* Content) const
+{
+    if (!Content)
+    {
+        return INDEX_NONE;
+    }
+    // The newest children are the likeliest to be asked for.
+    for (size_t I = Slots.size(); I-- > 0;)
+    {
+        if (Slots[I]->Content.Get() == Content)
+        {
+            return int32(I);
+        }
+    }
+    return INDEX_NONE;
+}
+
+std::vector<UWidget*> UPanelWidget::GetAllChildren() const
+{
+    std::vector<UWidget*> Children;
+    Children.reserve(Slots.size());
+    for (const auto& S : Slots)
+    {
+        Children.push_back(S->Content.Get());
+    }
+    return Children;
+}
+
+std::shared_ptr<SWidget> UPanelWidget::RebuildWidget()
+{
+    std::shared_ptr<SWidget> Widget = UWidget::RebuildWidget();
+    // Children made during the walk are taken by the walk below as well.
+    for (size_t I = 0; I < Slots.size(); ++I)
+    {
+        const TObjectPtr<UPanelSlot> S = Slots[I];
+        if (UWidget* Content = S->Content.Get())
+        {
+            Content->TakeWidget();
+        }
+    }
+    return Widget;
+}
+
+void UPanelWidget::ReleaseSlateResources(bool bReleaseChildren)
+{
+    UWidget::ReleaseSlateResources(bReleaseChildren);
+    if (bReleaseChildren)
+    {
+        for (const auto& S : Slots)
+        {
+            if (UWidget* Content = S->Content.Get())
+            {
+                Content->ReleaseSlateResources(bReleaseChildren);
+            }
+        }
+    }
+}
+
+FVector2D UPanelWidget::ComputeDesiredSize() const
+{
+    FVector2D Size;
+    for (const auto& S : Slots)
+    {
+        if (const UWidget* Content = S->Content.Get())
+        {
+            const FVector2D Child = Content->GetDesiredSize();
+            Size = FVector2D(FMath::Max(Size.X, Child.X), FMath::Max(Size.Y, Child.Y));
+        }
+    }
+    return Size;
+}
+
+void UPanelWidget::ArrangeChildren(const FGeometry& AllottedGeometry)
+{
+    // Copies, so a child may change the panel while it is laid out.
+    const std::vector<TObjectPtr<UPanelSlot>> Current = Slots;
+    for (const auto& S : Current)
+    {
+        if (UWidget* Content = S->Content.Get())
+        {
+            Content->ArrangeWidget(AllottedGeometry);
+        }
+    }
+}
+
+FVector2D UVerticalBox::ComputeDesiredSize() const
+{
+    FVector2D Size;
+    for (const auto& S : GetSlots())
+    {
+        const auto* BoxSlot = static_cast<const UVerticalBoxSlot*>(S.Get());
+        const UWidget* Content = S->Content.Get();
+        if (!Content || Content->GetVisibility() == ESlateVisibility::Collapsed)
+        {
+            continue;
+        }
+        const FVector2D Child = Content->GetDesiredSize();
+        const FMargin& P = BoxSlot->Padding;
+        Size.X = FMath::Max(Size.X, Child.X + P.Left + P.Right);
+        Size.Y += Child.Y + P.Top + P.Bottom;
+    }
+    return Size;
+}
+
+void UVerticalBox::ArrangeChildren(const FGeometry& AllottedGeometry)
+{
+    const std::vector<TObjectPtr<UPanelSlot>> Current = GetSlots();
+    float Y = 0.f;
+    for (const auto& S : Current)
+    {
+        const auto* BoxSlot = static_cast<const UVerticalBoxSlot*>(S.Get());
+        UWidget* Content = S->Content.Get();
+        if (!Content || Content->GetVisibility() == ESlateVisibility::Collapsed)
+        {
+            continue;
+        }
+        const FMargin& P = BoxSlot->Padding;
+        const float Height = Content->GetDesiredSize().Y;
+        const FVector2D Position = AllottedGeometry.GetAbsolutePosition() + FVector2D(P.Left, Y + P.Top);
+        const float Width = FMath::Max(0.f, AllottedGeometry.GetLocalSize().X - P.Left - P.Right);
+        Content->ArrangeWidget(FGeometry(Position, FVector2D(Width, Height)));
+        Y += P.Top + Height + P.Bottom;
+    }
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "ui/Widget.h"
+
+#include <vector>
+
+// The place of one child in a panel; subclasses carry the panel's layout data for it.
+class UPanelSlot : public UObject
+{
+    DECLARE_UCLASS(UPanelSlot, UObject, "/Script/UMG")
+
+public:
+    TWeakObjectPtr<UPanelWidget> Parent;
+    TObjectPtr<UWidget> Content;
+};
+
+// A widget with children. The panel holds its slots; removing a child takes its slot away.
+class UPanelWidget : public UWidget
+{
+    DECLARE_UCLASS(UPanelWidget, UWidget, "/Script/UMG")
+
+public:
+    // Adds the widget at the end (taking it out of any other panel) and returns its new slot. A panel
+    // with a native widget makes the child's native widget at once.
+    UPanelSlot* AddChild(UWidget* Content);
+    bool RemoveChild(UWidget* Content);
+    bool RemoveChildAt(int32 Index);
+    // Every child loses its slot and parent.
+    void ClearChildren();
+    int32 GetChildrenCount() const { return int32(Slots.size()); }
+    UWidget* GetChildAt(int32 Index) const;
+    int32 GetChildIndex(const UWidget* Content) const;
+    std::vector<UWidget*> GetAllChildren() const;
+    bool HasChild(const UWidget* Content) const { return GetChildIndex(Content) != INDEX_NONE; }
+    const std::vector<TObjectPtr<UPanelSlot>>& GetSlots() const { return Slots; }
+
+    void ReleaseSlateResources(bool bReleaseChildren) override;
+
+protected:
+    virtual UClass* GetSlotClass() const { return UPanelSlot::StaticClass(); }
+    virtual void OnSlotAdded(UPanelSlot* /*InSlot*/) {}
+    virtual void OnSlotRemoved(UPanelSlot* /*InSlot*/) {}
+
+    std::shared_ptr<SWidget> RebuildWidget() override;
+    // Without a layout of its own a panel gives every child its whole area.
+    FVector2D ComputeDesiredSize() const override;
+    void ArrangeChildren(const FGeometry& AllottedGeometry) override;
+
+private:
+    std::vector<TObjectPtr<UPanelSlot>> Slots;
+};
+
+// A panel that stacks its children from the top, each as high as it asks and as wide as the box.
+class UVerticalBoxSlot : public UPanelSlot
+{
+    DECLARE_UCLASS(UVerticalBoxSlot, UPanelSlot, "/Script/UMG")
+
+public:
+    void SetPadding(FMargin InPadding) { Padding = InPadding; }
+
+    FMargin Padding;
+};
+
+class UVerticalBox : public UPanelWidget
+{
+    DECLARE_UCLASS(UVerticalBox, UPanelWidget, "/Script/UMG")
+
+public:
+    UVerticalBoxSlot* AddChildToVerticalBox(UWidget* Content)
+    {
+        return Cast<UVerticalBoxSlot>(AddChild(Content));
+    }
+
+protected:
+    UClass* GetSlotClass() const override { return UVerticalBoxSlot::StaticClass(); }
+    FVector2D ComputeDesiredSize() const override;
+    void ArrangeChildren(const FGeometry& AllottedGeometry) override;
+};

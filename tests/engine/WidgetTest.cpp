@@ -1,0 +1,313 @@
+#include "EngineLoop.h"
+#include "media/Texture.h"
+#include "object/Tickable.h"
+#include "ui/CanvasPanel.h"
+#include "ui/Image.h"
+#include "ui/ListView.h"
+#include "ui/SlateApplication.h"
+#include "ui/TextBlock.h"
+#include "ui/Viewport.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// Records the order of its native-widget hooks and asks for a fixed size.
+class URecordingWidget : public UWidget
+{
+    DECLARE_UCLASS(URecordingWidget, UWidget, "/Script/EngineTests")
+
+public:
+    void SynchronizeProperties() override { Calls += "sync "; }
+    std::string Calls;
+    FVector2D Desired{40.f, 12.f};
+
+protected:
+    std::shared_ptr<SWidget> RebuildWidget() override
+    {
+        Calls += "rebuild ";
+        return UWidget::RebuildWidget();
+    }
+    void OnWidgetRebuilt() override { Calls += "rebuilt "; }
+    FVector2D ComputeDesiredSize() const override { return Desired; }
+};
+
+class UEntryWidget : public UWidget, public IUserObjectListEntry
+{
+    DECLARE_UCLASS(UEntryWidget, UWidget, "/Script/EngineTests")
+
+public:
+    void NativeOnListItemObjectSet(UObject* Item) override { ItemShown = Item; }
+    void NativeOnItemSelectionChanged(bool bSelected) override { bIsSelected = bSelected; }
+    TWeakObjectPtr<UObject> ItemShown;
+    bool bIsSelected = false;
+};
+
+// Reads a widget's geometry while the frame's tickables run.
+class FGeometryProbe : public FTickableGameObject
+{
+public:
+    explicit FGeometryProbe(const UWidget* InWidget) : Widget(InWidget) {}
+    void Tick(float) override
+    {
+        Seen.push_back(Widget.IsValid() ? Widget->GetCachedGeometry().GetLocalSize() : FVector2D());
+    }
+    TWeakObjectPtr<const UWidget> Widget;
+    std::vector<FVector2D> Seen;
+};
+
+class WidgetTest : public ::testing::Test
+{
+protected:
+    void TearDown() override { CollectGarbage(); }
+
+    static FGeometry Arranged(UWidget* Root, FVector2D Size)
+    {
+        Root->TakeWidget();
+        Root->ArrangeWidget(FGeometry(FVector2D(), Size));
+        return Root->GetCachedGeometry();
+    }
+};
+} // namespace
+
+TEST_F(WidgetTest, NativeWidgetIsMadeOnceWithItsHooksInOrder)
+{
+    TObjectPtr<URecordingWidget> W = NewObject<URecordingWidget>();
+    EXPECT_FALSE(W->GetCachedWidget());
+    const auto First = W->TakeWidget();
+    EXPECT_EQ(W->TakeWidget(), First);
+    EXPECT_EQ(W->Calls, "rebuild sync rebuilt ");
+    W->SetCachedGeometry(FGeometry(FVector2D(), FVector2D(5.f, 5.f)));
+    W->ReleaseSlateResources(true);
+    EXPECT_FALSE(W->GetCachedWidget());
+    EXPECT_EQ(W->GetCachedGeometry().GetLocalSize(), FVector2D());
+}
+
+TEST_F(WidgetTest, PanelsOwnSlotsAndBuildChildrenWithThemselves)
+{
+    TObjectPtr<UCanvasPanel> Canvas = NewObject<UCanvasPanel>();
+    TObjectPtr<UCanvasPanel> Other = NewObject<UCanvasPanel>();
+    URecordingWidget* Child = NewObject<URecordingWidget>();
+    UCanvasPanelSlot* Slot = Canvas->AddChildToCanvas(Child);
+    ASSERT_NE(Slot, nullptr);
+    EXPECT_EQ(Child->GetParent(), Canvas.Get());
+    EXPECT_EQ(Slot->GetSize(), FVector2D(100.f, 30.f));
+    EXPECT_EQ(Slot->GetAnchors(), FAnchors(0.f, 0.f));
+    EXPECT_FALSE(Slot->GetAutoSize());
+    EXPECT_TRUE(Child->Calls.empty());
+
+    // A panel with a native widget makes its new children's at once.
+    Canvas->TakeWidget();
+    EXPECT_EQ(Child->Calls, "rebuild sync rebuilt ");
+    URecordingWidget* Late = NewObject<URecordingWidget>();
+    Canvas->AddChild(Late);
+    EXPECT_TRUE(Late->GetCachedWidget());
+
+    // Moving a child gives it a new slot; the old panel forgets it.
+    EXPECT_FALSE(Other->RemoveChild(Child));
+    Other->AddChild(Child);
+    EXPECT_EQ(Canvas->GetChildrenCount(), 1);
+    EXPECT_EQ(Child->GetParent(), Other.Get());
+    const TWeakObjectPtr<UPanelSlot> OldSlot = Slot;
+    Other->ClearChildren();
+    EXPECT_EQ(Child->GetSlot(), nullptr);
+    CollectGarbage();
+    // Nothing holds the child or its old slot any more.
+    EXPECT_FALSE(OldSlot.IsValid());
+}
+
+TEST_F(WidgetTest, CanvasLaysChildrenOutByAnchorsOffsetsAndAlignment)
+{
+    TObjectPtr<UCanvasPanel> Canvas = NewObject<UCanvasPanel>();
+    struct FCase
+    {
+        FAnchors Anchors;
+        FMargin Offsets;
+        FVector2D Alignment;
+        bool bAutoSize;
+        FVector2D Position;
+        FVector2D Size;
+    };
+    const FCase Cases[] = {
+        {FAnchors(0.f, 0.f),
+         FMargin(10.f, 20.f, 100.f, 30.f),
+         FVector2D(),
+         false,
+         {10.f, 20.f},
+         {100.f, 30.f}},
+        {FAnchors(0.f, 0.f), FMargin(10.f, 20.f, 100.f, 30.f), FVector2D(), true, {10.f, 20.f}, {40.f, 12.f}},
+        {FAnchors(0.5f, 1.f),
+         FMargin(0.f, 0.f, 100.f, 30.f),
+         FVector2D(0.5f, 1.f),
+         false,
+         {150.f, 170.f},
+         {100.f, 30.f}},
+        {FAnchors(0.f, 0.f, 1.f, 1.f),
+         FMargin(5.f, 6.f, 7.f, 8.f),
+         FVector2D(),
+         false,
+         {5.f, 6.f},
+         {388.f, 186.f}},
+    };
+    for (const FCase& C : Cases)
+    {
+        Canvas->ClearChildren();
+        URecordingWidget* Child = NewObject<URecordingWidget>();
+        UCanvasPanelSlot* Slot = Canvas->AddChildToCanvas(Child);
+        Slot->SetAnchors(C.Anchors);
+        Slot->SetOffsets(C.Offsets);
+        Slot->SetAlignment(C.Alignment);
+        Slot->SetAutoSize(C.bAutoSize);
+        Canvas->TakeWidget();
+        Canvas->ArrangeWidget(FGeometry(FVector2D(100.f, 50.f), FVector2D(400.f, 200.f)));
+        EXPECT_EQ(Child->GetCachedGeometry().GetAbsolutePosition(), FVector2D(100.f, 50.f) + C.Position);
+        EXPECT_EQ(Child->GetCachedGeometry().GetLocalSize(), C.Size);
+    }
+}
+
+TEST_F(WidgetTest, VerticalBoxStacksChildrenAtTheirDesiredHeight)
+{
+    TObjectPtr<UVerticalBox> Box = NewObject<UVerticalBox>();
+    URecordingWidget* A = NewObject<URecordingWidget>();
+    URecordingWidget* Gone = NewObject<URecordingWidget>();
+    URecordingWidget* B = NewObject<URecordingWidget>();
+    Box->AddChildToVerticalBox(A)->SetPadding(FMargin(2.f, 3.f, 4.f, 5.f));
+    Box->AddChild(Gone);
+    Box->AddChild(B);
+    Gone->SetVisibility(ESlateVisibility::Collapsed);
+    EXPECT_EQ(Box->GetDesiredSize(), FVector2D(46.f, 3.f + 12.f + 5.f + 12.f));
+    Arranged(Box, FVector2D(200.f, 100.f));
+    EXPECT_EQ(A->GetCachedGeometry(), FGeometry(FVector2D(2.f, 3.f), FVector2D(194.f, 12.f)));
+    EXPECT_EQ(B->GetCachedGeometry(), FGeometry(FVector2D(0.f, 20.f), FVector2D(200.f, 12.f)));
+    EXPECT_EQ(Gone->GetCachedGeometry().GetLocalSize(), FVector2D());
+}
+
+TEST_F(WidgetTest, ViewportGeometryIsThatOfThePreviousFrame)
+{
+    TObjectPtr<UGameViewportClient> Viewport = NewObject<UGameViewportClient>();
+    Viewport->SetViewportSize(FVector2D(800.f, 600.f));
+    EXPECT_TRUE(FEngineLoop::HasPhaseStep(EFramePhase::Layout));
+    TObjectPtr<UCanvasPanel> Root = NewObject<UCanvasPanel>();
+    UTextBlock* Hidden = NewObject<UTextBlock>();
+    UTextBlock* Collapsed = NewObject<UTextBlock>();
+    Root->AddChildToCanvas(Hidden);
+    Root->AddChildToCanvas(Collapsed);
+    Hidden->SetVisibility(ESlateVisibility::Hidden);
+    Collapsed->SetVisibility(ESlateVisibility::Collapsed);
+    Viewport->AddViewportWidgetContent(Root);
+    EXPECT_TRUE(Hidden->GetCachedWidget());
+
+    FGeometryProbe Probe(Root);
+    FEngineLoop::Tick(1.f / 60.f);
+    FEngineLoop::Tick(1.f / 60.f);
+    ASSERT_EQ(Probe.Seen.size(), 2u);
+    // Read during the frame it was added in, the root has not been laid out yet.
+    EXPECT_EQ(Probe.Seen[0], FVector2D());
+    EXPECT_EQ(Probe.Seen[1], FVector2D(800.f, 600.f));
+    EXPECT_EQ(Hidden->GetCachedGeometry().GetLocalSize(), FVector2D(100.f, 30.f));
+    EXPECT_EQ(Collapsed->GetCachedGeometry().GetLocalSize(), FVector2D());
+
+    Viewport->RemoveViewportWidgetContent(Root);
+    EXPECT_TRUE(Viewport->GetViewportWidgets().empty());
+}
+
+TEST_F(WidgetTest, ViewportDrawsRootsByZOrder)
+{
+    TObjectPtr<UGameViewportClient> Viewport = NewObject<UGameViewportClient>();
+    TObjectPtr<UWidget> A = NewObject<UWidget>();
+    TObjectPtr<UWidget> B = NewObject<UWidget>();
+    TObjectPtr<UWidget> C = NewObject<UWidget>();
+    Viewport->AddViewportWidgetContent(A, 5);
+    Viewport->AddViewportWidgetContent(B, 1);
+    Viewport->AddViewportWidgetContent(C, 5);
+    Viewport->AddViewportWidgetContent(B, 9);
+    EXPECT_EQ(Viewport->GetViewportWidgets(), (std::vector<UWidget*>{B.Get(), A.Get(), C.Get()}));
+}
+
+TEST_F(WidgetTest, ImageSettersReachTheNativeImage)
+{
+    TObjectPtr<UImage> Image = NewObject<UImage>();
+    UTexture2D* Texture = UTexture2D::CreateTransient(8, 4);
+    Image->SetBrushFromTexture(Texture);
+    EXPECT_EQ(Image->GetBrush().ImageSize, FVector2D(32.f, 32.f));
+    Image->SetBrushFromTexture(Texture, true);
+    EXPECT_EQ(Image->GetDesiredSize(), FVector2D(8.f, 4.f));
+    Image->TakeWidget();
+    ASSERT_NE(Image->GetNativeImage(), nullptr);
+    EXPECT_EQ(Image->GetNativeImage()->Brush.GetResourceObject(), static_cast<UObject*>(Texture));
+    Image->SetBrushFromTexture(nullptr);
+    EXPECT_EQ(Image->GetNativeImage()->Brush.GetResourceObject(), nullptr);
+    Image->SetOpacity(0.5f);
+    EXPECT_EQ(Image->GetNativeImage()->ColorAndOpacity, FLinearColor(1.f, 1.f, 1.f, 0.5f));
+}
+
+TEST_F(WidgetTest, TileViewGeneratesOnlyTheRowsInView)
+{
+    TObjectPtr<UTileView> View = NewObject<UTileView>();
+    View->EntryWidgetClass = UEntryWidget::StaticClass();
+    View->SetEntryWidth(50.f);
+    View->SetEntryHeight(40.f);
+    std::vector<TObjectPtr<UObject>> Keep;
+    std::vector<UObject*> Items;
+    for (int32 I = 0; I < 23; ++I)
+    {
+        Keep.emplace_back(NewObject<UObject>());
+        Items.push_back(Keep.back());
+    }
+    View->SetListItems(Items);
+    EXPECT_EQ(View->GetDisplayedEntryWidgets().size(), 0u);
+
+    // Four tiles to a row of 200 and two and a half rows in 100: three rows of entries.
+    View->TakeWidget();
+    Arranged(View, FVector2D(200.f, 100.f));
+    ASSERT_EQ(View->GetDisplayedEntryWidgets().size(), 12u);
+    EXPECT_FALSE(View->GetTableView()->bRefreshPending);
+    const auto* Fifth = Cast<UEntryWidget>(View->GetDisplayedEntryWidgets()[5]);
+    EXPECT_EQ(Fifth->ItemShown.Get(), Items[5]);
+    EXPECT_EQ(Fifth->GetCachedGeometry(), FGeometry(FVector2D(50.f, 40.f), FVector2D(50.f, 40.f)));
+
+    // Six rows in all; the bottom shows rows 3.5 to 6.
+    View->ScrollToBottom();
+    Arranged(View, FVector2D(200.f, 100.f));
+    EXPECT_EQ(View->GetScrollOffset(), 3.5f);
+    EXPECT_EQ(View->GetDisplayedEntryWidgets().size(), 23u - 12u);
+
+    View->NavigateToIndex(2);
+    View->SetSelectedIndex(2);
+    Arranged(View, FVector2D(200.f, 100.f));
+    EXPECT_EQ(View->GetScrollOffset(), 0.f);
+    UWidget* Entry = View->GetEntryWidgetFromItem(Items[2]);
+    ASSERT_NE(Entry, nullptr);
+    EXPECT_TRUE(Entry->HasKeyboardFocus());
+    EXPECT_TRUE(Cast<UEntryWidget>(Entry)->bIsSelected);
+    EXPECT_EQ(View->GetSelectedIndex(), 2);
+}
+
+TEST_F(WidgetTest, ListViewReportsHoverAndSelection)
+{
+    TObjectPtr<UListView> View = NewObject<UListView>();
+    View->EntryWidgetClass = UEntryWidget::StaticClass();
+    TObjectPtr<UObject> A = NewObject<UObject>();
+    TObjectPtr<UObject> B = NewObject<UObject>();
+    View->SetListItems({A.Get(), B.Get()});
+    Arranged(View, FVector2D(100.f, 100.f));
+    ASSERT_EQ(View->GetDisplayedEntryWidgets().size(), 2u);
+    EXPECT_EQ(View->GetDisplayedEntryWidgets()[1]->GetCachedGeometry().GetAbsolutePosition(),
+              FVector2D(0.f, 30.f));
+
+    std::vector<std::pair<UObject*, bool>> Hovers;
+    View->OnItemIsHoveredChanged.AddLambda([&](UObject* Item, bool bHovered)
+                                           { Hovers.emplace_back(Item, bHovered); });
+    UObject* Selected = nullptr;
+    View->OnItemSelectionChanged.AddLambda([&](UObject* Item) { Selected = Item; });
+    View->NotifyEntryHovered(View->GetEntryWidgetFromItem(B));
+    View->NotifyEntryUnhovered(View->GetEntryWidgetFromItem(B));
+    View->NotifyEntryHovered(NewObject<UEntryWidget>());
+    EXPECT_EQ(Hovers, (std::vector<std::pair<UObject*, bool>>{{B.Get(), true}, {B.Get(), false}}));
+    View->SetSelectedItem(A);
+    EXPECT_EQ(Selected, A.Get());
+    // Not live: nothing pending, nothing generated.
+    View->ReleaseSlateResources(true);
+    EXPECT_TRUE(View->GetDisplayedEntryWidgets().empty());
+    EXPECT_EQ(View->GetTableView(), nullptr);
+}

@@ -1,0 +1,407 @@
+// The canvas of a rebuild: the block records, their widgets and the assets that segments name.
+#include "QuelvanDialogueMsgTextBlock.h"
+#include "QuelvanFileSystem.h"
+#include "QuelvanFlipbookWidget.h"
+#include "QuelvanImage.h"
+#include "QuelvanTextBlock.h"
+
+#include "media/FontMeasure.h"
+
+namespace
+{
+void AppendInt(std::u32string& Out, int32 Number)
+{
+    if (Number < 0)
+    {
+        Out.push_back(U'-');
+    }
+    char32_t Digits[12];
+    size_t Count = 0;
+    uint32 Value = Number < 0 ? 0u - uint32(Number) : uint32(Number);
+    do
+    {
+        Digits[Count++] = char32_t(U'0' + Value % 10);
+        Value /= 10;
+    } while (Value != 0);
+    while (Count > 0)
+    {
+        Out.push_back(Digits[--Count]);
+    }
+}
+} // namespace
+
+FName UQuelvanDialogueMsgTextBlock::MakeBlockName(const char* Kind, int32 First, int32 Second, int32 Third)
+{
+    // The same text as FString::Printf would give for "%s.%d.%d.%d", "%s.image%d" and
+    // "%s.PaperFlipbookWidget%d", made without formatting: a rebuild names every block.
+    if (BlockNameOwner != GetFName())
+    {
+        BlockNameOwner = GetFName();
+        BlockNamePrefix = GetName() + FString(".");
+    }
+    std::u32string& Text = BlockNameScratch.GetData();
+    Text = BlockNamePrefix.GetData();
+    for (const char* K = Kind; *K; ++K)
+    {
+        Text.push_back(char32_t(*K));
+    }
+    AppendInt(Text, First);
+    for (const int32 Number : {Second, Third})
+    {
+        if (Number != INDEX_NONE)
+        {
+            Text.push_back(U'.');
+            AppendInt(Text, Number);
+        }
+    }
+    return FName(BlockNameScratch);
+}
+
+void UQuelvanDialogueMsgTextBlock::RebuildDialogue()
+{
+    TotalTextLength = 0;
+    BuildSegmentInfoList();
+    BuildLineInfoList();
+    BuildPageInfoList();
+    ApplyJustification();
+    HandOverToTyping();
+}
+
+void UQuelvanDialogueMsgTextBlock::HandOverToTyping()
+{
+    // Typing (restart or stop, and the automatic page interval) belongs to playback.
+}
+
+void UQuelvanDialogueMsgTextBlock::PreRunDecorators(FQuelvanDialogueBlockInfo& /*InOutBlock*/)
+{
+    // Decorators run here, before a block's widgets are made.
+}
+
+void UQuelvanDialogueMsgTextBlock::RunDecorators(FQuelvanDialogueBlockInfo& /*InOutBlock*/)
+{
+    // Decorators run here, once a block is complete.
+}
+
+void UQuelvanDialogueMsgTextBlock::CreateHypertextButton(FQuelvanDialogueBlockInfo& /*InOutBlock*/,
+                                                         UCanvasPanelSlot* /*InSlot*/,
+                                                         FVector2D /*InPosition*/)
+{
+    // The hyperlink button behind a block of a hyperlink segment is made here.
+}
+
+void UQuelvanDialogueMsgTextBlock::PlaceHypertextButton(FQuelvanDialogueBlockInfo& InOutBlock,
+                                                        FVector2D InPosition)
+{
+    const UWidget* Button = InOutBlock.BackgroundButton.Get();
+    if (UCanvasPanelSlot* ButtonSlot = Button ? Cast<UCanvasPanelSlot>(Button->GetSlot()) : nullptr)
+    {
+        ButtonSlot->SetPosition(InPosition);
+    }
+}
+
+UQuelvanImage*
+UQuelvanDialogueMsgTextBlock::CreateImageWidget(const FQuelvanDialogueSegmentInfo& /*InSegInfo*/)
+{
+    return NewObject<UQuelvanImage>(GetOuter());
+}
+
+UQuelvanFlipbookWidget*
+UQuelvanDialogueMsgTextBlock::CreateFlipbookWidget(const FQuelvanDialogueSegmentInfo& /*InSegInfo*/)
+{
+    return NewObject<UQuelvanFlipbookWidget>(GetOuter());
+}
+
+UQuelvanTextBlock*
+UQuelvanDialogueMsgTextBlock::CreateTextWidget(const FQuelvanDialogueSegmentInfo& /*InSegInfo*/)
+{
+    return NewObject<UQuelvanTextBlock>(GetOuter());
+}
+
+UQuelvanTextBlock*
+UQuelvanDialogueMsgTextBlock::CreateRubyTextWidget(const FQuelvanDialogueSegmentInfo& /*InSegInfo*/)
+{
+    return NewObject<UQuelvanTextBlock>(GetOuter());
+}
+
+const FQuelvanDialogueSegmentInfoStyle*
+UQuelvanDialogueMsgTextBlock::FindSegmentStyle(const FQuelvanDialogueSegmentInfo& InSegInfo) const
+{
+    const int32 StyleIndex = InSegInfo.StyleIndex;
+    const std::vector<FQuelvanDialogueSegmentInfoStyle>* List = nullptr;
+    if (StyleIndex < 0)
+    {
+        return nullptr;
+    }
+    if (InSegInfo.StyleInfoIndex == -1)
+    {
+        List = &SegmentStyleList;
+    }
+    else if (InSegInfo.StyleInfoIndex >= 0 && size_t(InSegInfo.StyleInfoIndex) < StyleInfoList.size())
+    {
+        const UQuelvanDialogueStyleInfo* Table = StyleInfoList[size_t(InSegInfo.StyleInfoIndex)].Get();
+        List = Table ? &Table->SegmentStyleList : nullptr;
+    }
+    return List && size_t(StyleIndex) < List->size() ? &(*List)[size_t(StyleIndex)] : nullptr;
+}
+
+void UQuelvanDialogueMsgTextBlock::ResolveSegmentSound(FQuelvanDialogueSegmentInfo& InOutSegInfo)
+{
+    USoundBase* Sound = nullptr;
+    if (InOutSegInfo.DialogueSoundPath)
+    {
+        Sound =
+            Cast<USoundBase>(UQuelvanFileSystem::GetInstance()->LoadUAsset(*InOutSegInfo.DialogueSoundPath));
+    }
+    else if (const FQuelvanDialogueSegmentInfoStyle* Style = FindSegmentStyle(InOutSegInfo))
+    {
+        Sound = Style->DialogueSound.LoadSynchronous();
+    }
+    InOutSegInfo.DialogueSound = Sound;
+}
+
+void UQuelvanDialogueMsgTextBlock::AddBlockToLine(FQuelvanDialogueBlockInfo&& InBlock, float FallbackY)
+{
+    if (InBlock.SegmentReferenceIndex >= 0 && size_t(InBlock.SegmentReferenceIndex) < SegmentInfoList.size())
+    {
+        ResolveSegmentSound(SegmentInfoList[size_t(InBlock.SegmentReferenceIndex)]);
+    }
+    FQuelvanDialogueLineInfo& Line = LineInfoList.back();
+    const UWidget* Widget = InBlock.Widget.Get();
+    const UCanvasPanelSlot* CanvasSlot = Widget ? Cast<UCanvasPanelSlot>(Widget->GetSlot()) : nullptr;
+    Line.Position = FVector2D(LineMargin.Left, CanvasSlot ? CanvasSlot->GetPosition().Y : FallbackY);
+    TotalTextLength += InBlock.MsgText.Len();
+    Line.DialogueBlockInfoList.push_back(std::move(InBlock));
+}
+
+FQuelvanDialogueBlockInfo UQuelvanDialogueMsgTextBlock::CreateTextBlockInfo(int32 InSegmentIndex,
+                                                                            int32 InStart, int32 InEnd,
+                                                                            FVector2D InPen)
+{
+    const FQuelvanDialogueSegmentInfo& Seg = SegmentInfoList[size_t(InSegmentIndex)];
+    const FVector2D Position(InPen.X, InPen.Y + Seg.PaddingMargin.Top);
+
+    FQuelvanDialogueBlockInfo Block;
+    Block.SegmentReferenceIndex = InSegmentIndex;
+    Block.Name = MakeBlockName("", InSegmentIndex, InStart, InEnd);
+    const int32 Start = FMath::Clamp(InStart, 0, Seg.Text.Len());
+    const int32 End = FMath::Clamp(InEnd, Start, Seg.Text.Len());
+    Block.MsgText = Seg.Text.Mid(Start, End - Start);
+    if (Seg.RubyTextInfo.Text)
+    {
+        Block.RubyText = *Seg.RubyTextInfo.Text;
+    }
+    PreRunDecorators(Block);
+
+    UQuelvanTextBlock* TextWidget = CreateTextWidget(Seg);
+    Block.Widget = TextWidget;
+    if (TextWidget)
+    {
+        // A fresh slot, also for a widget that an override hands back again.
+        RemoveChild(TextWidget);
+        UCanvasPanelSlot* TextSlot = AddChildToCanvas(TextWidget);
+        TextWidget->SetColorAndOpacity(Seg.ColorAndOpacity);
+        TextWidget->SetShadowColorAndOpacity(Seg.ShadowColorAndOpacity.GetSpecifiedColor());
+        TextWidget->SetShadowOffset(Seg.ShadowOffset);
+        TextWidget->SetFont(Seg.Font);
+        TextWidget->SetJustification(Justification);
+        // A typed message starts empty.
+        if (!bIsDialogueMsgText)
+        {
+            TextWidget->SetText(FText::FromString(Block.MsgText));
+        }
+        if (TextSlot)
+        {
+            TextSlot->SetAutoSize(true);
+            TextSlot->SetPosition(Position);
+        }
+        TextWidget->SetVisibility(ESlateVisibility::HitTestInvisible);
+        CreateHypertextButton(Block, TextSlot, Position);
+    }
+
+    if (Seg.RubyTextInfo.Text)
+    {
+        const FQuelvanDialogueRubyTextInfo& Ruby = Seg.RubyTextInfo;
+        UQuelvanTextBlock* RubyWidget = CreateRubyTextWidget(Seg);
+        Block.RubyTextWidget = RubyWidget;
+        if (RubyWidget)
+        {
+            RemoveChild(RubyWidget);
+            UCanvasPanelSlot* RubySlot = AddChildToCanvas(RubyWidget);
+            RubyWidget->SetColorAndOpacity(Ruby.ColorAndOpacity);
+            RubyWidget->SetShadowColorAndOpacity(Ruby.ShadowColorAndOpacity.GetSpecifiedColor());
+            RubyWidget->SetShadowOffset(Ruby.ShadowOffset);
+            RubyWidget->SetFont(Ruby.Font);
+            RubyWidget->SetJustification(Justification);
+            if (!bIsDialogueMsgText)
+            {
+                RubyWidget->SetText(FText::FromString(Block.RubyText));
+            }
+            if (RubySlot)
+            {
+                RubySlot->SetAutoSize(true);
+            }
+            UpdateBlockSize(Block);
+            PlaceRubyText(Position, Block, Seg);
+            RubyWidget->SetVisibility(ESlateVisibility::HitTestInvisible);
+        }
+    }
+
+    UpdateBlockSize(Block);
+    RunDecorators(Block);
+    return Block;
+}
+
+FQuelvanDialogueBlockInfo UQuelvanDialogueMsgTextBlock::CreateImageBlockInfo(int32 InSegmentIndex,
+                                                                             FVector2D InPen)
+{
+    const FQuelvanDialogueSegmentInfo& Seg = SegmentInfoList[size_t(InSegmentIndex)];
+    FQuelvanDialogueBlockInfo Block;
+    Block.SegmentReferenceIndex = InSegmentIndex;
+    Block.Name = MakeBlockName("image", InSegmentIndex);
+    PreRunDecorators(Block);
+
+    UQuelvanImage* Image = CreateImageWidget(Seg);
+    Block.Widget = Image;
+    if (Image)
+    {
+        // The whole resource is shown.
+        Image->UVRegion.bIsValid = false;
+        UCanvasPanelSlot* ImageSlot = AddChildToCanvas(Image);
+
+        UTexture2D* Texture = nullptr;
+        UMaterial* Material = nullptr;
+        UPaperSprite* Sprite = nullptr;
+        if (Seg.FilePath)
+        {
+            UQuelvanFileSystem* FileSystem = UQuelvanFileSystem::GetInstance();
+            UObject* Asset = FileSystem->LoadUAsset(*Seg.FilePath);
+            Sprite = Cast<UPaperSprite>(Asset);
+            Material = Cast<UMaterial>(Asset);
+            if (!Sprite && !Material)
+            {
+                int32 Width = 0;
+                int32 Height = 0;
+                Texture = FileSystem->LoadTexture2D(*Seg.FilePath, Width, Height);
+            }
+        }
+        else if (const FQuelvanDialogueSegmentInfoStyle* Style = FindSegmentStyle(Seg))
+        {
+            Texture = Style->Texture2D.LoadSynchronous();
+            Material = Style->Material.LoadSynchronous();
+            Sprite = Style->PaperSprite.LoadSynchronous();
+        }
+        // A later resource replaces an earlier one, so a style that names all three shows the sprite.
+        if (Texture)
+        {
+            Image->SetBrushFromTexture(Texture, true);
+        }
+        if (Material)
+        {
+            Image->SetBrushFromMaterial(Material);
+        }
+        if (Sprite)
+        {
+            Image->SetBrushResourceObject(Sprite);
+        }
+        Image->SynchronizeProperties();
+
+        const FVector2D Position(InPen.X, InPen.Y + float(FMath::TruncToInt(Seg.PaddingMargin.Top)));
+        if (ImageSlot)
+        {
+            if (Seg.ImageSize)
+            {
+                ImageSlot->SetSize(*Seg.ImageSize);
+            }
+            ImageSlot->SetPosition(Position);
+        }
+        Image->SetColorAndOpacity(Seg.ColorAndOpacity.GetSpecifiedColor());
+        // Typing reveals it.
+        Image->SetVisibility(bIsDialogueMsgText ? ESlateVisibility::Hidden
+                                                : ESlateVisibility::HitTestInvisible);
+        CreateHypertextButton(Block, ImageSlot, Position);
+    }
+
+    UpdateBlockSize(Block);
+    RunDecorators(Block);
+    return Block;
+}
+
+FQuelvanDialogueBlockInfo UQuelvanDialogueMsgTextBlock::CreateFlipbookBlockInfo(int32 InSegmentIndex,
+                                                                                FVector2D InPen)
+{
+    const FQuelvanDialogueSegmentInfo& Seg = SegmentInfoList[size_t(InSegmentIndex)];
+    FQuelvanDialogueBlockInfo Block;
+    Block.SegmentReferenceIndex = InSegmentIndex;
+    Block.Name = MakeBlockName("PaperFlipbookWidget", InSegmentIndex);
+    PreRunDecorators(Block);
+
+    UQuelvanFlipbookWidget* FlipbookWidget = CreateFlipbookWidget(Seg);
+    Block.Widget = FlipbookWidget;
+    if (FlipbookWidget)
+    {
+        UPaperFlipbook* Flipbook = nullptr;
+        if (Seg.FilePath)
+        {
+            Flipbook = Cast<UPaperFlipbook>(UQuelvanFileSystem::GetInstance()->LoadUAsset(*Seg.FilePath));
+        }
+        else if (const FQuelvanDialogueSegmentInfoStyle* Style = FindSegmentStyle(Seg))
+        {
+            Flipbook = Style->PaperFlipbook.LoadSynchronous();
+        }
+        // Without a flipbook the widget stays off the canvas, and the line leaves no gap for it.
+        if (Flipbook)
+        {
+            // From time 0 with its first frame shown; the widget's own playback runs it.
+            FlipbookWidget->SetFlipbook(Flipbook);
+            FlipbookWidget->SetColorAndOpacity(Seg.ColorAndOpacity.GetSpecifiedColor());
+            UCanvasPanelSlot* FlipbookSlot = AddChildToCanvas(FlipbookWidget);
+            const FVector2D Position(InPen.X, InPen.Y + float(FMath::TruncToInt(Seg.PaddingMargin.Top)));
+            if (FlipbookSlot)
+            {
+                if (Seg.ImageSize)
+                {
+                    FlipbookSlot->SetSize(*Seg.ImageSize);
+                }
+                FlipbookSlot->SetPosition(Position);
+            }
+            FlipbookWidget->SetVisibility(bIsDialogueMsgText ? ESlateVisibility::Hidden
+                                                             : ESlateVisibility::HitTestInvisible);
+            FlipbookWidget->SynchronizeProperties();
+            CreateHypertextButton(Block, FlipbookSlot, Position);
+        }
+    }
+
+    UpdateBlockSize(Block);
+    RunDecorators(Block);
+    return Block;
+}
+
+void UQuelvanDialogueMsgTextBlock::UpdateBlockSize(FQuelvanDialogueBlockInfo& InOutBlock)
+{
+    const UWidget* Widget = InOutBlock.Widget.Get();
+    if (!Widget)
+    {
+        return;
+    }
+    if (Widget->IsA<UTextBlock>())
+    {
+        if (InOutBlock.SegmentReferenceIndex < 0 ||
+            size_t(InOutBlock.SegmentReferenceIndex) >= SegmentInfoList.size())
+        {
+            return;
+        }
+        const FQuelvanDialogueSegmentInfo& Seg = SegmentInfoList[size_t(InOutBlock.SegmentReferenceIndex)];
+        const FSlateFontMeasure& Measure = *FSlateFontServices::Get().GetFontMeasureService();
+        InOutBlock.BlockSize = Measure.Measure(InOutBlock.MsgText, Seg.Font);
+        if (Seg.RubyTextInfo.Text && InOutBlock.RubyTextWidget.IsValid())
+        {
+            InOutBlock.RubyTextBlockSize = Measure.Measure(InOutBlock.RubyText, Seg.RubyTextInfo.Font);
+            InOutBlock.BlockSize.Y += InOutBlock.RubyTextBlockSize.Y + Seg.RubyTextInfo.PaddingMargin.Bottom;
+        }
+        return;
+    }
+    if (const UCanvasPanelSlot* CanvasSlot = Cast<UCanvasPanelSlot>(Widget->GetSlot()))
+    {
+        InOutBlock.BlockSize = CanvasSlot->GetSize();
+    }
+}
