@@ -42,6 +42,17 @@ void* operator new(size_t Size)
     }
     throw std::bad_alloc();
 }
+// Every form that the plain delete below may free must come from malloc too (the sanitizer's own
+// nothrow form would not).
+void* operator new(size_t Size, const std::nothrow_t&) noexcept
+{
+    if (bTrackAllocations)
+    {
+        LargestAllocation = std::max(LargestAllocation, Size);
+    }
+    return std::malloc(Size ? Size : 1);
+}
+
 // g++ sees the malloc behind this operator new and warns about the free it pairs with.
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
@@ -52,6 +63,10 @@ void operator delete(void* P) noexcept
     std::free(P);
 }
 void operator delete(void* P, size_t) noexcept
+{
+    std::free(P);
+}
+void operator delete(void* P, const std::nothrow_t&) noexcept
 {
     std::free(P);
 }
