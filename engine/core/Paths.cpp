@@ -251,20 +251,20 @@ bool FFileHelper::LoadFileToString(FString& Result, const FString& Filename)
 
 bool FFileHelper::SaveArrayToFile(const std::vector<uint8>& Data, const FString& Filename)
 {
-    const std::string Target = Filename.ToUtf8();
-    const std::string Temp = Target + ".tmp";
-    FILE* File = std::fopen(Temp.c_str(), "wb");
-    if (!File)
+    IPlatformFile& PlatformFile = FPlatformFileManager::Get().GetPlatformFile();
+    const FString Temp = Filename + FString(".tmp");
+    std::unique_ptr<IFileHandle> Handle = PlatformFile.OpenWrite(Temp);
+    if (!Handle)
     {
         return false;
     }
-    bool bOk = Data.empty() || std::fwrite(Data.data(), 1, Data.size(), File) == Data.size();
-    bOk = std::fflush(File) == 0 && bOk;
-    bOk = ::fsync(fileno(File)) == 0 && bOk;
-    bOk = std::fclose(File) == 0 && bOk;
-    if (!bOk || std::rename(Temp.c_str(), Target.c_str()) != 0)
+    bool bOk = Handle->Write(Data.data(), int64(Data.size()));
+    bOk = bOk && Handle->Flush();
+    bOk = Handle->Close() && bOk;
+    Handle.reset();
+    if (!bOk || !PlatformFile.MoveFile(Filename, Temp))
     {
-        std::remove(Temp.c_str());
+        PlatformFile.DeleteFile(Temp);
         return false;
     }
     return true;
@@ -274,6 +274,36 @@ bool FFileHelper::SaveStringToFile(const FString& Text, const FString& Filename)
 {
     const std::string Utf8 = Text.ToUtf8();
     return SaveArrayToFile(std::vector<uint8>(Utf8.begin(), Utf8.end()), Filename);
+}
+
+namespace
+{
+class FStdioFileHandle final : public IFileHandle
+{
+public:
+    explicit FStdioFileHandle(FILE* InFile) : File(InFile) {}
+    ~FStdioFileHandle() override { Close(); }
+    bool Write(const uint8* Data, int64 Size) override
+    {
+        return File && (Size == 0 || std::fwrite(Data, 1, size_t(Size), File) == size_t(Size));
+    }
+    bool Flush() override { return File && std::fflush(File) == 0 && ::fsync(fileno(File)) == 0; }
+    bool Close() override
+    {
+        const bool bOk = File && std::fclose(File) == 0;
+        File = nullptr;
+        return bOk;
+    }
+
+private:
+    FILE* File;
+};
+} // namespace
+
+std::unique_ptr<IFileHandle> IPlatformFile::OpenWrite(const FString& Filename)
+{
+    FILE* File = std::fopen(Filename.ToUtf8().c_str(), "wb");
+    return File ? std::make_unique<FStdioFileHandle>(File) : nullptr;
 }
 
 bool IPlatformFile::CreateDirectory(const FString& Directory)

@@ -2,6 +2,7 @@
 
 #include "core/String.h"
 
+#include <memory>
 #include <vector>
 
 struct FPaths
@@ -46,10 +47,23 @@ struct FFileHelper
     static bool SaveStringToFile(const FString& Text, const FString& Filename);
 };
 
+// A file open for writing.
+class IFileHandle
+{
+public:
+    virtual ~IFileHandle() = default;
+    virtual bool Write(const uint8* Data, int64 Size) = 0;
+    // Pushes what was written to the disk.
+    virtual bool Flush() = 0;
+    virtual bool Close() = 0;
+};
+
 class IPlatformFile
 {
 public:
     virtual ~IPlatformFile() = default;
+    // Creates or truncates the file; null when it cannot be opened.
+    virtual std::unique_ptr<IFileHandle> OpenWrite(const FString& Filename);
     // One level; an existing directory counts as success.
     virtual bool CreateDirectory(const FString& Directory);
     virtual bool DirectoryExists(const FString& Directory);

@@ -1,0 +1,7 @@
+#include "world/MoviePlayer.h"
+
+IGameMoviePlayer* GetMoviePlayer()
+{
+    static IGameMoviePlayer* Player = new IGameMoviePlayer();
+    return Player;
+}

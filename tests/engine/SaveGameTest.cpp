@@ -1,0 +1,236 @@
+#include "world/SaveGame.h"
+#include "core/Paths.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace
+{
+class UTestSave : public USaveGame
+{
+    DECLARE_UCLASS(UTestSave, USaveGame, "/Script/EngineTests")
+
+public:
+    void SerializeSaveGame(FSaveGameArchive& Ar) override
+    {
+        USaveGame::SerializeSaveGame(Ar);
+        Ar << bFlag << Count << Ratio << Title << Tag << Scores;
+    }
+    bool bFlag = false;
+    int32 Count = 0;
+    float Ratio = 0.f;
+    FString Title;
+    FName Tag;
+    std::vector<int32> Scores;
+};
+
+class UNotASave : public UObject
+{
+    DECLARE_UCLASS(UNotASave, UObject, "/Script/EngineTests")
+};
+
+// A file layer whose writes stop after a number of bytes, as a crash in the middle of a save would.
+class FCrashingFile : public IPlatformFile
+{
+public:
+    explicit FCrashingFile(int64 InBytesBeforeCrash) : BytesBeforeCrash(InBytesBeforeCrash) {}
+    std::unique_ptr<IFileHandle> OpenWrite(const FString& Filename) override
+    {
+        struct FHandle : IFileHandle
+        {
+            std::unique_ptr<IFileHandle> Real;
+            int64 Left;
+            bool Write(const uint8* Data, int64 Size) override
+            {
+                const int64 Now = Size < Left ? Size : Left;
+                Real->Write(Data, Now);
+                Left -= Now;
+                return Now == Size;
+            }
+            bool Flush() override { return Real->Flush(); }
+            bool Close() override { return Real->Close(); }
+        };
+        auto Handle = std::make_unique<FHandle>();
+        Handle->Real = IPlatformFile::OpenWrite(Filename);
+        Handle->Left = BytesBeforeCrash;
+        return Handle->Real ? std::move(Handle) : nullptr;
+    }
+    int64 BytesBeforeCrash;
+};
+
+class SaveGameTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Dir = std::filesystem::path(::testing::TempDir()) / "quelvan_save_test";
+        std::filesystem::remove_all(Dir);
+        FSaveGameSystem::SetSaveDirectory(FString((Dir / "Slots").string()));
+    }
+    void TearDown() override
+    {
+        FPlatformFileManager::Get().SetPlatformFile(nullptr);
+        FSaveGameSystem::SetSaveDirectory(FString());
+        std::filesystem::remove_all(Dir);
+        CollectGarbage();
+    }
+    static UTestSave* MakeSave(int32 Count)
+    {
+        UTestSave* Save = NewObject<UTestSave>();
+        Save->bFlag = true;
+        Save->Count = Count;
+        Save->Ratio = 0.25f;
+        Save->Title = FString("Chapter é");
+        Save->Tag = FName("Act2");
+        Save->Scores = {3, 1, 4};
+        return Save;
+    }
+    std::vector<uint8> ReadSlot(const char* Slot)
+    {
+        std::vector<uint8> Bytes;
+        EXPECT_TRUE(FFileHelper::LoadFileToArray(Bytes, FSaveGameSystem::GetSlotFilename(FString(Slot), 0)));
+        return Bytes;
+    }
+    void WriteSlot(const char* Slot, const std::vector<uint8>& Bytes)
+    {
+        const std::string Path = FSaveGameSystem::GetSlotFilename(FString(Slot), 0).ToUtf8();
+        FILE* F = std::fopen(Path.c_str(), "wb");
+        ASSERT_NE(F, nullptr);
+        std::fwrite(Bytes.data(), 1, Bytes.size(), F);
+        std::fclose(F);
+    }
+    std::filesystem::path Dir;
+};
+} // namespace
+
+TEST_F(SaveGameTest, FieldsAndClassRoundTrip)
+{
+    EXPECT_FALSE(FSaveGameSystem::DoesSaveGameExist(FString("QuelvanSaveGame"), 0));
+    EXPECT_EQ(FSaveGameSystem::LoadGame(FString("QuelvanSaveGame"), 0), nullptr);
+    ASSERT_TRUE(FSaveGameSystem::SaveGame(MakeSave(7), FString("QuelvanSaveGame"), 0));
+    ASSERT_TRUE(FSaveGameSystem::SaveGame(MakeSave(8), FString("QuelvanSaveGame"), 1));
+    EXPECT_TRUE(FSaveGameSystem::DoesSaveGameExist(FString("QuelvanSaveGame"), 0));
+
+    UTestSave* Loaded = Cast<UTestSave>(FSaveGameSystem::LoadGame(FString("QuelvanSaveGame"), 0));
+    ASSERT_NE(Loaded, nullptr);
+    EXPECT_TRUE(Loaded->bFlag);
+    EXPECT_EQ(Loaded->Count, 7);
+    EXPECT_EQ(Loaded->Ratio, 0.25f);
+    EXPECT_EQ(Loaded->Title, FString("Chapter é"));
+    EXPECT_EQ(Loaded->Tag, FName("Act2"));
+    EXPECT_EQ(Loaded->Scores, (std::vector<int32>{3, 1, 4}));
+    EXPECT_EQ(Cast<UTestSave>(FSaveGameSystem::LoadGame(FString("QuelvanSaveGame"), 1))->Count, 8);
+    EXPECT_EQ(FSaveGameSystem::GetSlotFilename(FString("QuelvanSaveGame"), 0),
+              FSaveGameSystem::GetSaveDirectory() + FString("QuelvanSaveGame.sav"));
+
+    EXPECT_TRUE(FSaveGameSystem::DeleteGame(FString("QuelvanSaveGame"), 0));
+    EXPECT_FALSE(FSaveGameSystem::DoesSaveGameExist(FString("QuelvanSaveGame"), 0));
+}
+
+TEST_F(SaveGameTest, ACrashAtAnyPointOfTheWriteKeepsTheOldSlot)
+{
+    ASSERT_TRUE(FSaveGameSystem::SaveGame(MakeSave(1), FString("Slot"), 0));
+    const size_t FileSize = ReadSlot("Slot").size();
+    for (int64 Cut : {int64(0), int64(1), int64(8), int64(FileSize / 2), int64(FileSize - 1)})
+    {
+        FCrashingFile Crashing(Cut);
+        FPlatformFileManager::Get().SetPlatformFile(&Crashing);
+        EXPECT_FALSE(FSaveGameSystem::SaveGame(MakeSave(2), FString("Slot"), 0)) << Cut;
+        FPlatformFileManager::Get().SetPlatformFile(nullptr);
+        const UTestSave* Loaded = Cast<UTestSave>(FSaveGameSystem::LoadGame(FString("Slot"), 0));
+        ASSERT_NE(Loaded, nullptr) << Cut;
+        EXPECT_EQ(Loaded->Count, 1) << Cut;
+    }
+    // A temporary file left by a real crash is overwritten by the next save.
+    {
+        const std::string Temp = FSaveGameSystem::GetSlotFilename(FString("Slot"), 0).ToUtf8() + ".tmp";
+        FILE* F = std::fopen(Temp.c_str(), "wb");
+        ASSERT_NE(F, nullptr);
+        std::fputs("half a save", F);
+        std::fclose(F);
+    }
+    ASSERT_TRUE(FSaveGameSystem::SaveGame(MakeSave(3), FString("Slot"), 0));
+    EXPECT_EQ(Cast<UTestSave>(FSaveGameSystem::LoadGame(FString("Slot"), 0))->Count, 3);
+}
+
+TEST_F(SaveGameTest, DamagedOrForeignFilesLoadAsNone)
+{
+    ASSERT_TRUE(FSaveGameSystem::SaveGame(MakeSave(5), FString("Slot"), 0));
+    const std::vector<uint8> Good = ReadSlot("Slot");
+    for (size_t Size = 0; Size < Good.size(); ++Size)
+    {
+        WriteSlot("Slot", std::vector<uint8>(Good.begin(), Good.begin() + long(Size)));
+        EXPECT_EQ(FSaveGameSystem::LoadGame(FString("Slot"), 0), nullptr) << "cut at " << Size;
+    }
+    for (size_t At = 0; At < Good.size(); At += 7)
+    {
+        std::vector<uint8> Flipped = Good;
+        Flipped[At] ^= 0x5A;
+        WriteSlot("Slot", Flipped);
+        EXPECT_EQ(FSaveGameSystem::LoadGame(FString("Slot"), 0), nullptr) << "flip at " << At;
+    }
+    WriteSlot("Slot", std::vector<uint8>(Good.begin(), Good.end()));
+    EXPECT_NE(FSaveGameSystem::LoadGame(FString("Slot"), 0), nullptr);
+}
+
+TEST_F(SaveGameTest, OnlyRegisteredSaveGameClassesAreEverMade)
+{
+    // A valid file whose class is not a save game, and one whose class is unknown.
+    UNotASave::StaticClass();
+    int32 Made = 0;
+    for (const char* Path :
+         {"/Script/EngineTests.NotASave", "/Script/Nowhere.Evil", "/Script/CoreUObject.Object"})
+    {
+        UTestSave* Save = MakeSave(1);
+        ASSERT_TRUE(FSaveGameSystem::SaveGame(Save, FString("Slot"), 0));
+        std::vector<uint8> Bytes = ReadSlot("Slot");
+        // Rewrite the class path and the checksum as a forger would.
+        const std::string Real = UTestSave::StaticClass()->GetPathName().ToUtf8();
+        std::vector<uint8> Forged(Bytes.begin(), Bytes.begin() + 12);
+        const std::string Fake = Path;
+        for (int I = 0; I < 4; ++I)
+        {
+            Forged.push_back(uint8(Fake.size() >> (8 * I)));
+        }
+        Forged.insert(Forged.end(), Fake.begin(), Fake.end());
+        Forged.insert(Forged.end(), Bytes.begin() + 16 + long(Real.size()), Bytes.end() - 8);
+        uint64 Hash = 1469598103934665603ull;
+        for (uint8 B : Forged)
+        {
+            Hash = (Hash ^ B) * 1099511628211ull;
+        }
+        for (int I = 0; I < 8; ++I)
+        {
+            Forged.push_back(uint8(Hash >> (8 * I)));
+        }
+        WriteSlot("Slot", Forged);
+        const int32 Before = FObjectSystem::GetNumObjects();
+        EXPECT_EQ(FSaveGameSystem::LoadGame(FString("Slot"), 0), nullptr) << Path;
+        Made += FObjectSystem::GetNumObjects() - Before;
+    }
+    EXPECT_EQ(Made, 0);
+}
+
+TEST_F(SaveGameTest, SlotNamesCannotLeaveTheSaveDirectory)
+{
+    const FString SaveDir = FSaveGameSystem::GetSaveDirectory();
+    for (const char* Name :
+         {"../escape", "..", "/etc/passwd", "a/b", "a\\b", "C:x", "%2E%2E", "名前", "x.sav"})
+    {
+        const FString File = FSaveGameSystem::GetSlotFilename(FString(Name), 0);
+        ASSERT_TRUE(File.StartsWith(SaveDir, ESearchCase::CaseSensitive)) << Name;
+        const FString Leaf = File.Mid(SaveDir.Len());
+        int32 Slash = INDEX_NONE;
+        EXPECT_FALSE(Leaf.FindChar(U'/', Slash)) << Name;
+        EXPECT_FALSE(Leaf.Contains(FString(".."))) << Name;
+        ASSERT_TRUE(FSaveGameSystem::SaveGame(MakeSave(9), FString(Name), 0)) << Name;
+        EXPECT_NE(FSaveGameSystem::LoadGame(FString(Name), 0), nullptr) << Name;
+    }
+    EXPECT_NE(FSaveGameSystem::GetSlotFilename(FString("a-1"), 0),
+              FSaveGameSystem::GetSlotFilename(FString("a"), 1));
+    EXPECT_TRUE(FSaveGameSystem::GetSlotFilename(FString(""), 0).IsEmpty());
+    EXPECT_TRUE(FSaveGameSystem::GetSlotFilename(FString::ChrN(201, U'a'), 0).IsEmpty());
+    EXPECT_FALSE(FSaveGameSystem::SaveGame(MakeSave(1), FString(""), 0));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Dir), std::filesystem::directory_iterator()),
+              1);
+}
