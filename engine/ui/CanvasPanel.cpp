@@ -73,3 +73,22 @@ void UCanvasPanel::ArrangeChildren(const FGeometry& AllottedGeometry)
         Content->ArrangeWidget(FGeometry(AllottedGeometry.GetAbsolutePosition() + Position, Size));
     }
 }
+
+void UCanvasPanel::GetHitTestChildren(std::vector<UWidget*>& OutChildren) const
+{
+    std::vector<const UCanvasPanelSlot*> Ordered;
+    Ordered.reserve(GetSlots().size());
+    for (const auto& S : GetSlots())
+    {
+        Ordered.push_back(static_cast<const UCanvasPanelSlot*>(S.Get()));
+    }
+    std::stable_sort(Ordered.begin(), Ordered.end(),
+                     [](const UCanvasPanelSlot* A, const UCanvasPanelSlot* B) { return A->ZOrder < B->ZOrder; });
+    for (const UCanvasPanelSlot* S : Ordered)
+    {
+        if (UWidget* Content = S->Content.Get())
+        {
+            OutChildren.push_back(Content);
+        }
+    }
+}
