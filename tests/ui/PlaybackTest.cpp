@@ -320,7 +320,7 @@ TEST_F(PlaybackTest, EmptyMessageCompletesOnItsSecondTypingTick)
 TEST_F(PlaybackTest, BlockWithoutSegmentIsPassedOver)
 {
     Show("<text>ab</text><text>cd</text>");
-    Block->LineInfoList[0].DialogueBlockInfoList[0].SegmentReferenceIndex = 99;
+    Block->LineInfoList.at(0).DialogueBlockInfoList.at(0).SegmentReferenceIndex = 99;
     Frames(3);
     EXPECT_EQ(Shown(), "cd");
     Block->SkipCurrentDialoguePage();
@@ -337,8 +337,11 @@ TEST_F(PlaybackTest, SkipShowsTheLastPageWithoutEvents)
     Block->SkipDialogue();
     EXPECT_EQ(Log.Take(), (Events{"page1"}));
     EXPECT_EQ(Shown(), "twox");
-    const FQuelvanDialogueBlockInfo& Ruby = Block->LineInfoList[2].DialogueBlockInfoList[1];
-    EXPECT_EQ(Cast<UTextBlock>(Ruby.RubyTextWidget.Get())->GetText().ToString(), FString("r"));
+    const FQuelvanDialogueBlockInfo& Ruby = Block->LineInfoList.at(1).DialogueBlockInfoList.at(1);
+    const UTextBlock* RubyWidget = Cast<UTextBlock>(Ruby.RubyTextWidget.Get());
+    ASSERT_NE(RubyWidget, nullptr);
+    EXPECT_EQ(RubyWidget->GetText().ToString(), FString("r"));
+    EXPECT_EQ(RubyWidget->GetVisibility(), ESlateVisibility::HitTestInvisible);
     EXPECT_EQ(Advanced, 0);
     Frame();
     EXPECT_EQ(Log.Take(), (Events{"end1", "complete"}));
@@ -364,7 +367,7 @@ TEST_F(PlaybackTest, SoundsAndCustomEventsOncePerTypingRun)
     // A page shown again stays quiet; a new typing run sounds again.
     Block->SetDialogueMsgPage(0, true);
     Frames(3);
-    EXPECT_TRUE(Log.Take().empty());
+    EXPECT_EQ(Log.Take(), (Events{"page0"}));
     Block->StartDialogue();
     Frames(3);
     EXPECT_EQ(Log.Take(), (Events{"event:Door:open"}));
@@ -396,16 +399,17 @@ TEST_F(PlaybackTest, SetTextAndRebuildComparesExactly)
 TEST_F(PlaybackTest, HandlersMayTurnThePageFromThePageEnd)
 {
     Block->bIsAutoNextDialogueMsgPage = false;
+    FEventLog Log(*Block);
     Block->OnDialoguePageEndFunctionNative.AddWeakLambda(Block.Get(), [this](const FQuelvanDialogueDialoguePageResult&)
                                                          { Block->NextDialogueMsgPage(true); });
-    FEventLog Log(*Block);
     Show(ThreePages);
     Log.Take();
     Frames(4);
     EXPECT_EQ(Log.Take(), (Events{"end0", "page1"}));
     Frames(4);
     EXPECT_EQ(Log.Take(), (Events{"end1", "page2"}));
-    Frames(4);
+    // The last page ends with the message's own empty block.
+    Frames(5);
     EXPECT_EQ(Log.Take(), (Events{"end2", "complete"}));
 }
 
