@@ -205,7 +205,7 @@ void UUserWidget::PlaceNamedSlotContent(FName SlotName)
 
 void UUserWidget::AddToViewport(int32 ZOrder)
 {
-    if (UGameViewportClient* Viewport = UGameViewportClient::GetFirstViewport())
+    if (UGameViewportClient* Viewport = UGameViewportClient::GetGameViewport())
     {
         Viewport->AddViewportWidgetContent(this, ZOrder);
     }
@@ -213,7 +213,7 @@ void UUserWidget::AddToViewport(int32 ZOrder)
 
 bool UUserWidget::AddToPlayerScreen(int32 ZOrder)
 {
-    UGameViewportClient* Viewport = UGameViewportClient::GetFirstViewport();
+    UGameViewportClient* Viewport = UGameViewportClient::GetGameViewport();
     if (!GetOwningLocalPlayer() || !Viewport)
     {
         return false;

@@ -70,7 +70,7 @@ public:
         return NamedSlotBindings;
     }
 
-    // The first game viewport shows it (no-op without one); AddToPlayerScreen needs a local player.
+    // The game viewport shows it (no-op without one); AddToPlayerScreen needs a local player.
     void AddToViewport(int32 ZOrder = 0);
     bool AddToPlayerScreen(int32 ZOrder = 0);
     bool IsInViewport() const;

@@ -94,11 +94,12 @@ void UGameViewportClient::ArrangeAllViewports()
     }
 }
 
-UGameViewportClient* UGameViewportClient::GetFirstViewport()
+UGameViewportClient* UGameViewportClient::GetGameViewport()
 {
-    for (const auto& Viewport : Viewports())
+    const auto& List = Viewports();
+    for (auto It = List.rbegin(); It != List.rend(); ++It)
     {
-        if (UGameViewportClient* V = Viewport.Get())
+        if (UGameViewportClient* V = It->Get())
         {
             return V;
         }

@@ -38,8 +38,8 @@ public:
     // The layout step of a frame: every live viewport.
     static void ArrangeAllViewports();
 
-    // The first live viewport made, or null.
-    static UGameViewportClient* GetFirstViewport();
+    // The game's viewport, which user widgets are added to: the live viewport made last, or null.
+    static UGameViewportClient* GetGameViewport();
     static std::vector<UGameViewportClient*> GetAllViewports();
 
     // The widgets under the point from the outermost to the deepest one hit, empty when nothing is hit.
