@@ -136,11 +136,13 @@ int main(int argc, char** argv)
     const double Whole = Reporter.Time("BM_RebuildAndTypeToTheEnd/2000");
     if (Small > 0 && Large > 0)
     {
-        std::printf("\ntyping frame, 20,000 over 200 characters: %.2f (should stay below 1.5)\n", Large / Small);
+        std::printf("\ntyping frame, 20,000 over 200 characters: %.2f (should stay below 1.5)\n",
+                    Large / Small);
     }
     if (Rebuild > 0 && Whole > 0)
     {
-        std::printf("rebuild and typing 2,000 characters to the end over the rebuild alone: %.2f\n", Whole / Rebuild);
+        std::printf("rebuild and typing 2,000 characters to the end over the rebuild alone: %.2f\n",
+                    Whole / Rebuild);
     }
     return 0;
 }

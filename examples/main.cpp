@@ -184,12 +184,16 @@ int main()
     Block->OnDialoguePageEndFunctionNative.AddLambda(
         [&Block, &Frame](const FQuelvanDialogueDialoguePageResult& Result)
         {
-            std::printf("frame %3llu: end of page %d\n", static_cast<unsigned long long>(Frame), Result.PageIndex);
+            std::printf("frame %3llu: end of page %d\n", static_cast<unsigned long long>(Frame),
+                        Result.PageIndex);
             PrintVisible(*Block);
         });
     Block->OnCustomEventDelegateNative.AddLambda(
         [&Frame](const FString& Name, const FQuelvanDialogueSegmentInfo&)
-        { std::printf("frame %3llu: event \"%s\"\n", static_cast<unsigned long long>(Frame), Name.ToUtf8().c_str()); });
+        {
+            std::printf("frame %3llu: event \"%s\"\n", static_cast<unsigned long long>(Frame),
+                        Name.ToUtf8().c_str());
+        });
     Block->OnDialogueMsgCompleteFunctionNative.AddLambda(
         [&bComplete, &Frame]
         {

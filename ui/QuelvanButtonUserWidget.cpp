@@ -99,8 +99,8 @@ FReply UQuelvanButtonUserWidget::NativeOnFocusReceived(const FGeometry& /*InGeom
 {
     FReply Reply = FReply::Handled();
     const UButton* Button = Button_Main.Get();
-    if (InFocusEvent.GetCause() != EFocusCause::Cleared && Button && !Button->HasUserFocus(GetOwningPlayer()) &&
-        Button->GetCachedWidget())
+    if (InFocusEvent.GetCause() != EFocusCause::Cleared && Button &&
+        !Button->HasUserFocus(GetOwningPlayer()) && Button->GetCachedWidget())
     {
         Reply.SetUserFocus(Button->GetCachedWidget(), InFocusEvent.GetCause(), false);
     }

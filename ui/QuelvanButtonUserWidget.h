@@ -8,7 +8,8 @@
 
 class UQuelvanButtonUserWidget;
 
-DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnQuelvanButtonUserWidgetEvent, UQuelvanButtonUserWidget*, InButton);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnQuelvanButtonUserWidgetEvent, UQuelvanButtonUserWidget*,
+                                            InButton);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FOnQuelvanButtonFocusEvent, UQuelvanButtonUserWidget*, InButton,
                                              const FFocusEvent&, InFocusEvent);
 

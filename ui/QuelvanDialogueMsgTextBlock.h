@@ -179,7 +179,10 @@ public:
     {
         TextOverFlowWrapMethod = InOverflowWrapMethod;
     }
-    EQuelvanDialogueTextOverflowWrapMethod GetTextOverflowWrapMethod() const { return TextOverFlowWrapMethod; }
+    EQuelvanDialogueTextOverflowWrapMethod GetTextOverflowWrapMethod() const
+    {
+        return TextOverFlowWrapMethod;
+    }
     const FText& GetText() const { return Text; }
     ETextJustify::Type GetJustification() const { return Justification; }
     int32 GetCurrentPageIndex() const { return CurrentPageIndex; }
@@ -260,7 +263,10 @@ public:
     void PostLoad() override;
 
     void SynchronizeProperties() override;
-    void ReleaseSlateResources(bool bReleaseChildren) override { UCanvasPanel::ReleaseSlateResources(bReleaseChildren); }
+    void ReleaseSlateResources(bool bReleaseChildren) override
+    {
+        UCanvasPanel::ReleaseSlateResources(bReleaseChildren);
+    }
 
     void Tick(float DeltaTime) override { TypeDialogueMsgTick(DeltaTime); }
     // While typing runs or a rebuild waits, and the native widget exists.

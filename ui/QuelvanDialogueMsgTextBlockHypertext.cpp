@@ -81,8 +81,8 @@ void UQuelvanDialogueMsgTextBlock::CreateHypertextButton(FQuelvanDialogueBlockIn
         }
         else if (Seg.HypertextReference && Seg.FilePath)
         {
-            if (UClass* Loaded =
-                    StaticLoadClass(UQuelvanButton::StaticClass(), nullptr, MakeWidgetClassPath(*Seg.FilePath)))
+            if (UClass* Loaded = StaticLoadClass(UQuelvanButton::StaticClass(), nullptr,
+                                                 MakeWidgetClassPath(*Seg.FilePath)))
             {
                 ButtonClass = Loaded;
             }
@@ -121,7 +121,8 @@ void UQuelvanDialogueMsgTextBlock::CreateHypertextButton(FQuelvanDialogueBlockIn
     {
         if (!Event.IsBoundToObject(this))
         {
-            Event.AddWeakLambda(this, [this, Kind, Result](UQuelvanButton*) { HandleHypertextEvent(Kind, Result); });
+            Event.AddWeakLambda(this, [this, Kind, Result](UQuelvanButton*)
+                                { HandleHypertextEvent(Kind, Result); });
         }
     };
     Bind(Button->OnClickedDelegateNative, EHypertextEvent::Clicked);
@@ -219,7 +220,8 @@ void UQuelvanDialogueMsgTextBlock::SetSegmentColor(int32 InSegmentIndex, const F
 namespace
 {
 template <typename Fn>
-void RunEachDecorator(UQuelvanDialogueMsgTextBlock& MsgBlock, FQuelvanDialogueBlockInfo& InOutBlock, Fn&& Call)
+void RunEachDecorator(UQuelvanDialogueMsgTextBlock& MsgBlock, FQuelvanDialogueBlockInfo& InOutBlock,
+                      Fn&& Call)
 {
     if (MsgBlock.DecoratorClasses.empty())
     {

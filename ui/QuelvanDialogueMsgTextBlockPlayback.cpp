@@ -61,7 +61,8 @@ bool FindLineTopPadding(const std::vector<FQuelvanDialogueSegmentInfo>& Segments
 
 bool UQuelvanDialogueMsgTextBlock::IsTickable() const
 {
-    return (bIsStartTickDialogueMsg || bRebuildDialogueRequested) && GetCachedWidget() != nullptr && !IsGarbage();
+    return (bIsStartTickDialogueMsg || bRebuildDialogueRequested) && GetCachedWidget() != nullptr &&
+           !IsGarbage();
 }
 
 void UQuelvanDialogueMsgTextBlock::OnWidgetRebuilt()
@@ -233,13 +234,14 @@ void UQuelvanDialogueMsgTextBlock::TypeDialogueMsgTick(float DeltaTime)
                             // In floating point and clamped to what is left, so no step can overflow.
                             const double Steps = std::floor(double(DialogueMsgTime) / double(Speed));
                             const int32 Left = Length - Block.CurrentCharIndex;
-                            Block.CurrentCharIndex += Steps >= double(Left) ? Left : FMath::Max(0, int32(Steps));
+                            Block.CurrentCharIndex +=
+                                Steps >= double(Left) ? Left : FMath::Max(0, int32(Steps));
                             DialogueMsgTime = 0.f;
                             if (UQuelvanTextBlock* TextWidget = Cast<UQuelvanTextBlock>(Block.Widget.Get()))
                             {
                                 TextWidget->SetVisibility(ESlateVisibility::HitTestInvisible);
-                                TextWidget->SetText(
-                                    FText::FromString(Block.MsgText.Left(FMath::Min(Block.CurrentCharIndex, Length))));
+                                TextWidget->SetText(FText::FromString(
+                                    Block.MsgText.Left(FMath::Min(Block.CurrentCharIndex, Length))));
                                 BroadcastCharAdvanced(Block);
                                 if (Moved())
                                 {
@@ -358,9 +360,10 @@ void UQuelvanDialogueMsgTextBlock::PlaySegmentSound(FQuelvanDialogueSegmentInfo&
         return;
     }
     InOutSegInfo.bDialogueSoundPlayed = true;
-    UGameplayStatics::PlaySound2D(this, InOutSegInfo.DialogueSound.Get(), InOutSegInfo.DialogueSoundVolumeMultiplier,
-                                  InOutSegInfo.DialogueSoundPitchMultiplier, InOutSegInfo.DialogueSoundStartTime,
-                                  nullptr, nullptr, true);
+    UGameplayStatics::PlaySound2D(this, InOutSegInfo.DialogueSound.Get(),
+                                  InOutSegInfo.DialogueSoundVolumeMultiplier,
+                                  InOutSegInfo.DialogueSoundPitchMultiplier,
+                                  InOutSegInfo.DialogueSoundStartTime, nullptr, nullptr, true);
 }
 
 void UQuelvanDialogueMsgTextBlock::TriggerCustomEvent(FQuelvanDialogueSegmentInfo& InOutSegInfo)
@@ -559,7 +562,8 @@ void UQuelvanDialogueMsgTextBlock::SkipCurrentDialoguePage()
         for (FQuelvanDialogueBlockInfo& Block : Line.DialogueBlockInfoList)
         {
             UWidget* Widget = Block.Widget.Get();
-            if (!Widget || !Cast<UCanvasPanelSlot>(Widget->GetSlot()) || !IsValidSegmentIndex(Block.SegmentReferenceIndex))
+            if (!Widget || !Cast<UCanvasPanelSlot>(Widget->GetSlot()) ||
+                !IsValidSegmentIndex(Block.SegmentReferenceIndex))
             {
                 continue;
             }
@@ -618,8 +622,8 @@ int32 UQuelvanDialogueMsgTextBlock::GetCurrentPageTextLength() const
     }
     const FQuelvanDialoguePageInfo& Page = PageInfoList[size_t(CurrentPageIndex)];
     int32 Length = 0;
-    for (int32 L = FMath::Max(Page.StartLineIndex, 0); L < FMath::Min(Page.EndLineIndex, int32(LineInfoList.size()));
-         ++L)
+    for (int32 L = FMath::Max(Page.StartLineIndex, 0);
+         L < FMath::Min(Page.EndLineIndex, int32(LineInfoList.size())); ++L)
     {
         for (const FQuelvanDialogueBlockInfo& Block : LineInfoList[size_t(L)].DialogueBlockInfoList)
         {
@@ -637,8 +641,8 @@ FText UQuelvanDialogueMsgTextBlock::GetPageTextByIndex(int32 PageIndex) const
     }
     const FQuelvanDialoguePageInfo& Page = PageInfoList[size_t(PageIndex)];
     FString PageText;
-    for (int32 L = FMath::Max(Page.StartLineIndex, 0); L < FMath::Min(Page.EndLineIndex, int32(LineInfoList.size()));
-         ++L)
+    for (int32 L = FMath::Max(Page.StartLineIndex, 0);
+         L < FMath::Min(Page.EndLineIndex, int32(LineInfoList.size())); ++L)
     {
         for (const FQuelvanDialogueBlockInfo& Block : LineInfoList[size_t(L)].DialogueBlockInfoList)
         {
@@ -713,7 +717,8 @@ void UQuelvanDialogueMsgTextBlock::SetOpacity(float InOpacity)
     SetColorAndOpacity(FSlateColor(Color));
 }
 
-void UQuelvanDialogueMsgTextBlock::SetShadowColorAndOpacity(const FLinearColor& InShadowColorAndOpacity, bool bForce)
+void UQuelvanDialogueMsgTextBlock::SetShadowColorAndOpacity(const FLinearColor& InShadowColorAndOpacity,
+                                                            bool bForce)
 {
     const FLinearColor Color = InShadowColorAndOpacity;
     ShadowColorAndOpacity = Color;
@@ -824,7 +829,8 @@ void UQuelvanDialogueMsgTextBlock::SetIsAutoNextDialogueMsgPage(bool bInIsAutoNe
     bIsAutoNextDialogueMsgPage = bInIsAutoNextDialogueMsgPage;
 }
 
-void UQuelvanDialogueMsgTextBlock::SetAutoNextDialogueMsgPageIntervalRate(float InAutoNextDialogueMsgPageIntervalRate)
+void UQuelvanDialogueMsgTextBlock::SetAutoNextDialogueMsgPageIntervalRate(
+    float InAutoNextDialogueMsgPageIntervalRate)
 {
     AutoNextDialogueMsgPageIntervalRate = InAutoNextDialogueMsgPageIntervalRate;
     UpdateAutoNextDialogueMsgPageInterval();

@@ -104,11 +104,12 @@ void UQuelvanMultiToggleButtonWidget::ChangeStateIndex(int32 InNewIndex)
     OnStateChangedDelegateNative.Broadcast(Old, InNewIndex);
 }
 
-const FQuelvanMultiToggleButtonState& UQuelvanMultiToggleButtonWidget::GetToggleStateByIndex(int32 InStateIndex) const
+const FQuelvanMultiToggleButtonState&
+UQuelvanMultiToggleButtonWidget::GetToggleStateByIndex(int32 InStateIndex) const
 {
     static const FQuelvanMultiToggleButtonState DefaultState;
     return InStateIndex >= 0 && InStateIndex < int32(StateList.size()) ? StateList[size_t(InStateIndex)]
-                                                                        : DefaultState;
+                                                                       : DefaultState;
 }
 
 void UQuelvanMultiToggleButtonWidget::OnSynchronizeProperties_Implementation()

@@ -7,8 +7,8 @@
 #include "ui/TextBlock.h"
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnQuelvanMultiToggleButtonSyncEvent, int32, InCurrentStateIndex);
-DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FOnQuelvanMultiToggleButtonEvent, int32, InCurrentStateIndex, int32,
-                                             InToStateIndex);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FOnQuelvanMultiToggleButtonEvent, int32, InCurrentStateIndex,
+                                             int32, InToStateIndex);
 
 struct FQuelvanMultiToggleButtonState
 {

@@ -25,7 +25,8 @@ void UQuelvanRadioButtonUserWidget::NativeOnInitialized()
     UQuelvanDesignableUserWidget::NativeOnInitialized();
     if (UCheckBox* CheckBox = CheckBox_Main.Get())
     {
-        CheckBox->OnCheckStateChanged.AddDynamic(this, &UQuelvanRadioButtonUserWidget::NativeOnCheckStateChanged);
+        CheckBox->OnCheckStateChanged.AddDynamic(this,
+                                                 &UQuelvanRadioButtonUserWidget::NativeOnCheckStateChanged);
     }
 }
 
@@ -62,8 +63,9 @@ void UQuelvanRadioButtonUserWidget::CollectRadioButtonGroup()
     for (UWidget* Child : Parent->GetAllChildren())
     {
         UQuelvanRadioButtonUserWidget* Radio = Cast<UQuelvanRadioButtonUserWidget>(Child);
-        if (Radio && std::find(RadioButtonGroup.begin(), RadioButtonGroup.end(),
-                               TWeakObjectPtr<UQuelvanRadioButtonUserWidget>(Radio)) == RadioButtonGroup.end())
+        if (Radio &&
+            std::find(RadioButtonGroup.begin(), RadioButtonGroup.end(),
+                      TWeakObjectPtr<UQuelvanRadioButtonUserWidget>(Radio)) == RadioButtonGroup.end())
         {
             RadioButtonGroup.emplace_back(Radio);
         }
@@ -100,8 +102,8 @@ void UQuelvanRadioButtonUserWidget::NativeOnCheckStateChanged(bool bIsChecked)
             Radio->ApplyCheckState(false);
         }
     }
-    const bool bInGroup = std::find(Group.begin(), Group.end(), TWeakObjectPtr<UQuelvanRadioButtonUserWidget>(this)) !=
-                          Group.end();
+    const bool bInGroup = std::find(Group.begin(), Group.end(),
+                                    TWeakObjectPtr<UQuelvanRadioButtonUserWidget>(this)) != Group.end();
     if (bInGroup && CheckBox_Main)
     {
         // A click on the checked member arrives with the box already unchecked: it checks it again.

@@ -83,7 +83,8 @@ void UCanvasPanel::GetHitTestChildren(std::vector<UWidget*>& OutChildren) const
         Ordered.push_back(static_cast<const UCanvasPanelSlot*>(S.Get()));
     }
     std::stable_sort(Ordered.begin(), Ordered.end(),
-                     [](const UCanvasPanelSlot* A, const UCanvasPanelSlot* B) { return A->ZOrder < B->ZOrder; });
+                     [](const UCanvasPanelSlot* A, const UCanvasPanelSlot* B)
+                     { return A->ZOrder < B->ZOrder; });
     for (const UCanvasPanelSlot* S : Ordered)
     {
         if (UWidget* Content = S->Content.Get())

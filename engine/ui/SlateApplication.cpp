@@ -11,7 +11,8 @@ constexpr int32 MaxFocusChangeDepth = 16;
 
 bool Contains(const std::vector<TObjectPtr<UWidget>>& Path, const UWidget* Widget)
 {
-    return std::any_of(Path.begin(), Path.end(), [Widget](const TObjectPtr<UWidget>& W) { return W.Get() == Widget; });
+    return std::any_of(Path.begin(), Path.end(),
+                       [Widget](const TObjectPtr<UWidget>& W) { return W.Get() == Widget; });
 }
 
 std::vector<TObjectPtr<UWidget>> HeldPath(UWidget* Widget)
@@ -76,7 +77,8 @@ void FSlateApplication::SetUserFocus(int32 UserIndex, UWidget* Widget, EFocusCau
 
     for (auto It = OldPath.rbegin(); It != OldPath.rend(); ++It)
     {
-        if (UUserWidget* UserWidget = Cast<UUserWidget>(It->Get()); UserWidget && !Contains(NewPath, UserWidget))
+        if (UUserWidget* UserWidget = Cast<UUserWidget>(It->Get());
+            UserWidget && !Contains(NewPath, UserWidget))
         {
             UserWidget->NativeOnRemovedFromFocusPath(Event);
         }
@@ -87,7 +89,8 @@ void FSlateApplication::SetUserFocus(int32 UserIndex, UWidget* Widget, EFocusCau
     }
     for (const TObjectPtr<UWidget>& W : NewPath)
     {
-        if (UUserWidget* UserWidget = Cast<UUserWidget>(W.Get()); UserWidget && !Contains(OldPath, UserWidget))
+        if (UUserWidget* UserWidget = Cast<UUserWidget>(W.Get());
+            UserWidget && !Contains(OldPath, UserWidget))
         {
             UserWidget->NativeOnAddedToFocusPath(Event);
         }
@@ -126,7 +129,8 @@ void FSlateApplication::ClearAllUserFocus(EFocusCause::Type Cause)
 
 UWidget* FSlateApplication::GetUserFocusedWidget(int32 UserIndex) const
 {
-    return UserIndex >= 0 && size_t(UserIndex) < UserFocus.size() ? UserFocus[size_t(UserIndex)].Get() : nullptr;
+    return UserIndex >= 0 && size_t(UserIndex) < UserFocus.size() ? UserFocus[size_t(UserIndex)].Get()
+                                                                  : nullptr;
 }
 
 int32 FSlateApplication::GetUserIndexForController(int32 ControllerId) const

@@ -39,8 +39,8 @@ public:
     static FReply Unhandled() { return FReply(false); }
 
     // Moves the focus of the event's user (or of every user) to the widget once the handler returns.
-    FReply& SetUserFocus(std::shared_ptr<SWidget> GiveMeFocus, EFocusCause::Type ReasonFocusIsChanging =
-                                                                    EFocusCause::SetDirectly,
+    FReply& SetUserFocus(std::shared_ptr<SWidget> GiveMeFocus,
+                         EFocusCause::Type ReasonFocusIsChanging = EFocusCause::SetDirectly,
                          bool bInAllUsers = false)
     {
         FocusRecipient = std::move(GiveMeFocus);

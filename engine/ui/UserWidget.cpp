@@ -51,9 +51,9 @@ UUserWidget* MakeUserWidget(UObject* Outer, APlayerController* Player, UClass* C
 }
 } // namespace
 
-UWidgetBlueprintGeneratedClass* UWidgetBlueprintGeneratedClass::Create(const FString& PathName, UClass* Parent,
-                                                                        FTreeBuilder Builder,
-                                                                        FInitializer Initializer)
+UWidgetBlueprintGeneratedClass* UWidgetBlueprintGeneratedClass::Create(const FString& PathName,
+                                                                       UClass* Parent, FTreeBuilder Builder,
+                                                                       FInitializer Initializer)
 {
     if (!Parent || !Parent->IsChildOf(UUserWidget::StaticClass()))
     {
@@ -313,7 +313,8 @@ void UUserWidget::GetHitTestChildren(std::vector<UWidget*>& OutChildren) const
 }
 
 void UUserWidget::PlayAnimation(UWidgetAnimation* InAnimation, float StartAtTime, int32 NumLoopsToPlay,
-                                EUMGSequencePlayMode::Type PlayMode, float PlaybackSpeed, bool /*bRestoreState*/)
+                                EUMGSequencePlayMode::Type PlayMode, float PlaybackSpeed,
+                                bool /*bRestoreState*/)
 {
     if (!InAnimation)
     {
@@ -330,7 +331,8 @@ void UUserWidget::PlayAnimation(UWidgetAnimation* InAnimation, float StartAtTime
     Playback.bBackwards = PlayMode == EUMGSequencePlayMode::Reverse;
     Playback.Time = Playback.bBackwards ? Playback.Length - Start : Start;
     // Playing an animation again starts it over.
-    std::erase_if(Animations, [InAnimation](const FAnimationPlayback& P) { return P.Animation.Get() == InAnimation; });
+    std::erase_if(Animations,
+                  [InAnimation](const FAnimationPlayback& P) { return P.Animation.Get() == InAnimation; });
     Animations.push_back(std::move(Playback));
 
     auto& Widgets = AnimatedWidgets();
@@ -378,7 +380,8 @@ bool UUserWidget::IsAnimationPlaying(const UWidgetAnimation* InAnimation) const
 
 bool UUserWidget::IsAnyAnimationPlaying() const
 {
-    return std::any_of(Animations.begin(), Animations.end(), [](const FAnimationPlayback& P) { return P.bPlaying; });
+    return std::any_of(Animations.begin(), Animations.end(),
+                       [](const FAnimationPlayback& P) { return P.bPlaying; });
 }
 
 float UUserWidget::GetAnimationCurrentTime(const UWidgetAnimation* InAnimation) const
@@ -495,6 +498,7 @@ UUserWidget* CreateWidgetForWorld(UWorld* World, UClass* Class)
 
 UUserWidget* CreateWidgetForGameInstance(UGameInstance* GameInstance, UClass* Class)
 {
-    return GameInstance ? MakeUserWidget(GameInstance, FirstLocalPlayerController(GameInstance->GetWorld()), Class)
-                        : nullptr;
+    return GameInstance
+               ? MakeUserWidget(GameInstance, FirstLocalPlayerController(GameInstance->GetWorld()), Class)
+               : nullptr;
 }

@@ -20,8 +20,8 @@ class UWidgetBlueprintGeneratedClass : public UClass
 public:
     using FTreeBuilder = std::function<void(UWidgetTree& Tree, UUserWidget& Widget)>;
 
-    static UWidgetBlueprintGeneratedClass* Create(const FString& PathName, UClass* Parent, FTreeBuilder Builder,
-                                                  FInitializer Initializer = {});
+    static UWidgetBlueprintGeneratedClass* Create(const FString& PathName, UClass* Parent,
+                                                  FTreeBuilder Builder, FInitializer Initializer = {});
 
     // Builds the design; a class without one uses its nearest ancestor's (or the native tree).
     FTreeBuilder TreeBuilder;
@@ -52,7 +52,10 @@ public:
     bool Initialize();
     bool IsInitialized() const { return bInitialized; }
     UWidget* GetRootWidget() const { return WidgetTree ? WidgetTree->RootWidget.Get() : nullptr; }
-    UWidget* GetWidgetFromName(FName Name) const { return WidgetTree ? WidgetTree->FindWidget(Name) : nullptr; }
+    UWidget* GetWidgetFromName(FName Name) const
+    {
+        return WidgetTree ? WidgetTree->FindWidget(Name) : nullptr;
+    }
 
     APlayerController* GetOwningPlayer() const override;
     // Also the player of the user widgets of its tree.
@@ -111,8 +114,8 @@ protected:
     // Registers a widget member to be bound to the tree's widget of that name and class at initialisation.
     template <typename T> void BindWidgetByName(TObjectPtr<T>& Member, const char* Name)
     {
-        WidgetBindings.push_back(FWidgetBinding{FName(Name), T::StaticClass(),
-                                                [&Member](UWidget* Found) { Member = static_cast<T*>(Found); }});
+        WidgetBindings.push_back(FWidgetBinding{
+            FName(Name), T::StaticClass(), [&Member](UWidget* Found) { Member = static_cast<T*>(Found); }});
     }
 
     virtual void NativeOnInitialized() {}
@@ -170,17 +173,20 @@ private:
 UUserWidget* CreateWidgetForPlayer(APlayerController* OwningPlayer, UClass* Class);
 UUserWidget* CreateWidgetForWorld(UWorld* World, UClass* Class);
 UUserWidget* CreateWidgetForGameInstance(UGameInstance* GameInstance, UClass* Class);
-template <typename T = UUserWidget> T* CreateWidget(APlayerController* OwningPlayer, UClass* Class = T::StaticClass())
+template <typename T = UUserWidget>
+T* CreateWidget(APlayerController* OwningPlayer, UClass* Class = T::StaticClass())
 {
     return Cast<T>(
         CreateWidgetForPlayer(OwningPlayer, Class && Class->IsChildOf(T::StaticClass()) ? Class : nullptr));
 }
 template <typename T = UUserWidget> T* CreateWidget(UWorld* World, UClass* Class = T::StaticClass())
 {
-    return Cast<T>(CreateWidgetForWorld(World, Class && Class->IsChildOf(T::StaticClass()) ? Class : nullptr));
-}
-template <typename T = UUserWidget> T* CreateWidget(UGameInstance* GameInstance, UClass* Class = T::StaticClass())
-{
     return Cast<T>(
-        CreateWidgetForGameInstance(GameInstance, Class && Class->IsChildOf(T::StaticClass()) ? Class : nullptr));
+        CreateWidgetForWorld(World, Class && Class->IsChildOf(T::StaticClass()) ? Class : nullptr));
+}
+template <typename T = UUserWidget>
+T* CreateWidget(UGameInstance* GameInstance, UClass* Class = T::StaticClass())
+{
+    return Cast<T>(CreateWidgetForGameInstance(
+        GameInstance, Class && Class->IsChildOf(T::StaticClass()) ? Class : nullptr));
 }

@@ -76,7 +76,6 @@ bool UWidget::HasUserFocus(int32 UserIndex) const
     return FSlateApplication::Get().GetUserFocusedWidget(UserIndex) == this;
 }
 
-
 UWidget* UWidget::GetPathParent() const
 {
     if (UPanelWidget* Parent = GetParent())
@@ -137,7 +136,8 @@ bool UWidget::HasAnyUserFocus() const
 
 bool UWidget::HasFocusedDescendants(int32 UserIndex) const
 {
-    for (const UWidget* W = FSlateApplication::Get().GetUserFocusedWidget(UserIndex); W; W = W->GetPathParent())
+    for (const UWidget* W = FSlateApplication::Get().GetUserFocusedWidget(UserIndex); W;
+         W = W->GetPathParent())
     {
         if (W == this)
         {

@@ -22,7 +22,8 @@ public:
     // Makes a widget of the design under its designer name; a user widget made here is initialised with
     // the owning user widget's player.
     UWidget* ConstructWidget(UClass* WidgetClass, FName WidgetName = NAME_None);
-    template <typename T> T* ConstructWidget(UClass* WidgetClass = T::StaticClass(), FName WidgetName = NAME_None)
+    template <typename T>
+    T* ConstructWidget(UClass* WidgetClass = T::StaticClass(), FName WidgetName = NAME_None)
     {
         return WidgetClass && WidgetClass->IsChildOf(T::StaticClass())
                    ? static_cast<T*>(ConstructWidget(WidgetClass, WidgetName))

@@ -33,8 +33,8 @@ public:
     static float GetWorldDeltaSeconds(const UObject* WorldContextObject);
 
     // Starts a sound that is not placed in the world; nothing with a null sound or without a world.
-    static void PlaySound2D(const UObject* WorldContextObject, USoundBase* Sound, float VolumeMultiplier = 1.f,
-                            float PitchMultiplier = 1.f, float StartTime = 0.f,
+    static void PlaySound2D(const UObject* WorldContextObject, USoundBase* Sound,
+                            float VolumeMultiplier = 1.f, float PitchMultiplier = 1.f, float StartTime = 0.f,
                             USoundConcurrency* ConcurrencySettings = nullptr,
                             const AActor* OwningActor = nullptr, bool bIsUISound = true);
 

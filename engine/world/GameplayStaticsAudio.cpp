@@ -3,8 +3,8 @@
 #include "world/GameplayStatics.h"
 #include "world/World.h"
 
-void UGameplayStatics::PlaySound2D(const UObject* WorldContextObject, USoundBase* Sound, float VolumeMultiplier,
-                                   float PitchMultiplier, float StartTime,
+void UGameplayStatics::PlaySound2D(const UObject* WorldContextObject, USoundBase* Sound,
+                                   float VolumeMultiplier, float PitchMultiplier, float StartTime,
                                    USoundConcurrency* /*ConcurrencySettings*/, const AActor* /*OwningActor*/,
                                    bool bIsUISound)
 {

@@ -22,9 +22,9 @@ APlayerController* APlayerController::CreateLocalPlayerController(UWorld* World,
     APlayerController* Controller = World ? World->SpawnActor<APlayerController>() : nullptr;
     if (Controller)
     {
-        ULocalPlayer* LocalPlayer = NewObject<ULocalPlayer>(Controller->GetGameInstance()
-                                                                ? static_cast<UObject*>(Controller->GetGameInstance())
-                                                                : GetTransientPackage());
+        ULocalPlayer* LocalPlayer = NewObject<ULocalPlayer>(
+            Controller->GetGameInstance() ? static_cast<UObject*>(Controller->GetGameInstance())
+                                          : GetTransientPackage());
         LocalPlayer->ControllerId = ControllerId;
         Controller->SetPlayer(LocalPlayer);
     }

@@ -1,11 +1,11 @@
 // User widgets and their designed trees, focus paths, pointer input through the viewport, widget
 // animations, and the gameplay helpers for sounds and option strings.
+#include "ui/UserWidget.h"
 #include "EngineLoop.h"
 #include "media/AudioDevice.h"
 #include "ui/CanvasPanel.h"
 #include "ui/CheckBox.h"
 #include "ui/TextBlock.h"
-#include "ui/UserWidget.h"
 #include "ui/Viewport.h"
 #include "world/GameplayStatics.h"
 #include "world/PlayerController.h"
@@ -46,7 +46,8 @@ protected:
         Go->SetContent(Tree.ConstructWidget<UTextBlock>("Label"));
         // Same name as a member, wrong class: stays unbound.
         Root->AddChildToCanvas(Tree.ConstructWidget<UImage>("Missing"))->SetPosition(FVector2D(600.f, 0.f));
-        Root->AddChildToCanvas(Tree.ConstructWidget<UNamedSlot>("Body"))->SetPosition(FVector2D(600.f, 100.f));
+        Root->AddChildToCanvas(Tree.ConstructWidget<UNamedSlot>("Body"))
+            ->SetPosition(FVector2D(600.f, 100.f));
     }
     void NativeOnInitialized() override
     {
@@ -61,7 +62,10 @@ protected:
         return FReply::Handled();
     }
     void NativeOnFocusLost(const FFocusEvent&) override { Journal().push_back(GetName().ToUtf8() + ".lost"); }
-    void NativeOnAddedToFocusPath(const FFocusEvent&) override { Journal().push_back(GetName().ToUtf8() + ".added"); }
+    void NativeOnAddedToFocusPath(const FFocusEvent&) override
+    {
+        Journal().push_back(GetName().ToUtf8() + ".added");
+    }
     void NativeOnRemovedFromFocusPath(const FFocusEvent&) override
     {
         Journal().push_back(GetName().ToUtf8() + ".removed");
@@ -238,8 +242,8 @@ TEST_F(UserWidgetTest, PointerEventsOfButtonsAndCheckBoxes)
     // Let go outside: released, no click.
     Viewport->ProcessMouseButtonUp(FVector2D(500.f, 500.f));
     Viewport->ProcessClick(FVector2D(20.f, 20.f));
-    EXPECT_EQ(Events, (std::vector<std::string>{"hovered", "pressed", "unhovered", "released", "hovered", "pressed",
-                                                "released", "clicked"}));
+    EXPECT_EQ(Events, (std::vector<std::string>{"hovered", "pressed", "unhovered", "released", "hovered",
+                                                "pressed", "released", "clicked"}));
 
     UCheckBox* Box = NewObject<UCheckBox>();
     std::vector<bool> States;
@@ -325,8 +329,11 @@ TEST(GameplayStaticsOptionsTest, GrabOptionAndKeyValue)
         const char* Result;
         const char* Rest;
     };
-    const FCase Cases[] = {{"?a=1?b=2", true, "a=1", "?b=2"}, {"?a=1", true, "a=1", ""}, {"??", true, "", "?"},
-                           {"a=1", false, "", "a=1"},         {"", false, "", ""}};
+    const FCase Cases[] = {{"?a=1?b=2", true, "a=1", "?b=2"},
+                           {"?a=1", true, "a=1", ""},
+                           {"??", true, "", "?"},
+                           {"a=1", false, "", "a=1"},
+                           {"", false, "", ""}};
     for (const FCase& Case : Cases)
     {
         FString Options(Case.Options);

@@ -58,11 +58,12 @@ protected:
     void SetUp() override
     {
         ButtonWidgetsTest::SetUp();
-        UClass* Design = MakeDesign("/Game/UI/Toggle.Toggle_C", UQuelvanMultiToggleButtonWidget::StaticClass(),
-                                    {{UButton::StaticClass(), "Button_ToggleState_Prev"},
-                                     {UButton::StaticClass(), "Button_ToggleState_Next"},
-                                     {UTextBlock::StaticClass(), "TextBlock_CurrentState"},
-                                     {UImage::StaticClass(), "Image_CurrentState"}});
+        UClass* Design =
+            MakeDesign("/Game/UI/Toggle.Toggle_C", UQuelvanMultiToggleButtonWidget::StaticClass(),
+                       {{UButton::StaticClass(), "Button_ToggleState_Prev"},
+                        {UButton::StaticClass(), "Button_ToggleState_Next"},
+                        {UTextBlock::StaticClass(), "TextBlock_CurrentState"},
+                        {UImage::StaticClass(), "Image_CurrentState"}});
         Toggle = CreateWidget<UQuelvanMultiToggleButtonWidget>(Player, Design);
         for (const char* Name : {"Low", "Mid", "High"})
         {
@@ -71,7 +72,8 @@ protected:
             State.TextColor = FSlateColor(FLinearColor(0.f, 0.f, 1.f, 1.f));
             Toggle->StateList.push_back(State);
         }
-        Toggle->OnStateSyncDelegateNative.AddLambda([this](int32 I) { Log.push_back("sync" + std::to_string(I)); });
+        Toggle->OnStateSyncDelegateNative.AddLambda([this](int32 I)
+                                                    { Log.push_back("sync" + std::to_string(I)); });
         Toggle->OnStateChangedDelegateNative.AddLambda(
             [this](int32 From, int32 To) { Log.push_back(std::to_string(From) + ">" + std::to_string(To)); });
     }
@@ -114,9 +116,11 @@ TEST_F(ToggleTest, StepsThroughItsStates)
         Fresh->SetCurrentStateIndex(Case.Start);
         Fresh->SetLoopToggleState(Case.bLoop);
         FCalls Events;
-        Fresh->OnStateSyncDelegateNative.AddLambda([&Events](int32 I) { Events.push_back("sync" + std::to_string(I)); });
-        Fresh->OnStateChangedDelegate.AddLambda([&Events](int32 From, int32 To)
-                                                { Events.push_back(std::to_string(From) + ">" + std::to_string(To)); });
+        Fresh->OnStateSyncDelegateNative.AddLambda([&Events](int32 I)
+                                                   { Events.push_back("sync" + std::to_string(I)); });
+        Fresh->OnStateChangedDelegate.AddLambda(
+            [&Events](int32 From, int32 To)
+            { Events.push_back(std::to_string(From) + ">" + std::to_string(To)); });
         Case.bNext ? Fresh->ToggleState_Next() : Fresh->ToggleState_Prev();
         EXPECT_EQ(Fresh->GetCurrentStateIndex(), Case.Expected) << Case.Start << Case.bLoop << Case.bNext;
         EXPECT_EQ(Events, Case.Events) << Case.Start << Case.bLoop << Case.bNext;
@@ -168,9 +172,9 @@ TEST_F(ToggleTest, ShrunkListTreatsTheIndexAsItsEnd)
 
 TEST_F(ButtonWidgetsTest, RadioButtonsOfOnePanelFormAGroup)
 {
-    UClass* RadioDesign = MakeDesign("/Game/UI/Radio.Radio_C", UQuelvanRadioButtonUserWidget::StaticClass(),
-                                     {{UCheckBox::StaticClass(), "CheckBox_Main"},
-                                      {UTextBlock::StaticClass(), "TextBlock_Main"}});
+    UClass* RadioDesign = MakeDesign(
+        "/Game/UI/Radio.Radio_C", UQuelvanRadioButtonUserWidget::StaticClass(),
+        {{UCheckBox::StaticClass(), "CheckBox_Main"}, {UTextBlock::StaticClass(), "TextBlock_Main"}});
     UClass* Host = UWidgetBlueprintGeneratedClass::Create(
         FString("/Game/UI/RadioHost.RadioHost_C"), UUserWidget::StaticClass(),
         [RadioDesign](UWidgetTree& Tree, UUserWidget&)
@@ -266,8 +270,9 @@ TEST_F(ButtonWidgetsTest, ButtonUserWidgetReportsWithItselfAndFocusesOnHover)
 
 TEST_F(ButtonWidgetsTest, ButtonUserWidgetWithoutItsButton)
 {
-    UClass* Design = MakeDesign("/Game/UI/Bare.Bare_C", UQuelvanButtonUserWidget::StaticClass(),
-                                {{UTextBlock::StaticClass(), "TextBlock_Main"}, {UImage::StaticClass(), "Button_Main"}});
+    UClass* Design =
+        MakeDesign("/Game/UI/Bare.Bare_C", UQuelvanButtonUserWidget::StaticClass(),
+                   {{UTextBlock::StaticClass(), "TextBlock_Main"}, {UImage::StaticClass(), "Button_Main"}});
     TObjectPtr<UQuelvanButtonUserWidget> Bare = CreateWidget<UQuelvanButtonUserWidget>(Player, Design);
     // A part of another class is not bound.
     EXPECT_EQ(Bare->Button_Main, nullptr);

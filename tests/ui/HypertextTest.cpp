@@ -276,7 +276,8 @@ TEST(HypertextReferenceTest, WidgetClassPaths)
     };
     for (const auto& [Path, Expected] : Cases)
     {
-        EXPECT_EQ(UQuelvanDialogueMsgTextBlock::MakeWidgetClassPath(FString(Path)), FString(Expected)) << Path;
+        EXPECT_EQ(UQuelvanDialogueMsgTextBlock::MakeWidgetClassPath(FString(Path)), FString(Expected))
+            << Path;
     }
 }
 

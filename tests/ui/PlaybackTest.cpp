@@ -15,10 +15,10 @@ class FEventLog
 public:
     explicit FEventLog(UQuelvanDialogueMsgTextBlock& Block)
     {
-        Block.OnDialoguePageEndFunctionNative.AddLambda(
-            [this](const FQuelvanDialogueDialoguePageResult& R) { Add("end" + std::to_string(R.PageIndex)); });
-        Block.OnSetDialoguePageFunctionNative.AddLambda(
-            [this](const FQuelvanDialogueDialoguePageResult& R) { Add("page" + std::to_string(R.PageIndex)); });
+        Block.OnDialoguePageEndFunctionNative.AddLambda([this](const FQuelvanDialogueDialoguePageResult& R)
+                                                        { Add("end" + std::to_string(R.PageIndex)); });
+        Block.OnSetDialoguePageFunctionNative.AddLambda([this](const FQuelvanDialogueDialoguePageResult& R)
+                                                        { Add("page" + std::to_string(R.PageIndex)); });
         Block.OnDialogueMsgCompleteFunctionNative.AddLambda([this] { Add("complete"); });
         Block.OnDialogueMsgLoopFunctionNative.AddLambda([this] { Add("loop"); });
         Block.OnRebuildDialogueDelegateNative.AddLambda([this] { Add("rebuild"); });
@@ -94,8 +94,11 @@ TEST_F(PlaybackTest, TimeDilationOfTheWorldAndTheBlock)
         int32 CharsAfterOneFrame;
     };
     // 1/30 s a frame at 0.01 s per character: 3 characters undilated.
-    const FCase Cases[] = {{1.f, 1.f, false, 3}, {0.5f, 1.f, false, 1}, {0.5f, 2.f, false, 3},
-                           {1.f, 2.f, false, 6}, {0.5f, 2.f, true, 3}};
+    const FCase Cases[] = {{1.f, 1.f, false, 3},
+                           {0.5f, 1.f, false, 1},
+                           {0.5f, 2.f, false, 3},
+                           {1.f, 2.f, false, 6},
+                           {0.5f, 2.f, true, 3}};
     for (const FCase& Case : Cases)
     {
         World->GetWorldSettings()->SetTimeDilation(Case.WorldDilation);
@@ -331,7 +334,8 @@ TEST_F(PlaybackTest, SkipShowsTheLastPageWithoutEvents)
 {
     FEventLog Log(*Block);
     int32 Advanced = 0;
-    Block->OnCharAdvancedDelegateNative.AddLambda([&Advanced](const FQuelvanDialogueBlockInfo&) { ++Advanced; });
+    Block->OnCharAdvancedDelegateNative.AddLambda([&Advanced](const FQuelvanDialogueBlockInfo&)
+                                                  { ++Advanced; });
     Show("<text>one</text><p/><text eventName='Boom'>two</text><text ruby.text='r'>x</text>");
     Log.Take();
     Block->SkipDialogue();
@@ -400,8 +404,8 @@ TEST_F(PlaybackTest, HandlersMayTurnThePageFromThePageEnd)
 {
     Block->bIsAutoNextDialogueMsgPage = false;
     FEventLog Log(*Block);
-    Block->OnDialoguePageEndFunctionNative.AddWeakLambda(Block.Get(), [this](const FQuelvanDialogueDialoguePageResult&)
-                                                         { Block->NextDialogueMsgPage(true); });
+    Block->OnDialoguePageEndFunctionNative.AddWeakLambda(
+        Block.Get(), [this](const FQuelvanDialogueDialoguePageResult&) { Block->NextDialogueMsgPage(true); });
     Show(ThreePages);
     Log.Take();
     Frames(4);
@@ -417,7 +421,8 @@ TEST_F(PlaybackTest, AppearanceSettersTouchWidgetsOnlyForPlainText)
 {
     const FLinearColor Red(1.f, 0.f, 0.f, 1.f);
     Show("<text>ab</text>");
-    const auto* Widget = Cast<UQuelvanTextBlock>(Block->LineInfoList[0].DialogueBlockInfoList[0].Widget.Get());
+    const auto* Widget =
+        Cast<UQuelvanTextBlock>(Block->LineInfoList[0].DialogueBlockInfoList[0].Widget.Get());
     ASSERT_NE(Widget, nullptr);
     const FSlateColor Before = Widget->GetColorAndOpacity();
     Block->SetColorAndOpacity(FSlateColor(Red));
@@ -444,7 +449,8 @@ TEST_F(PlaybackTest, StaticTextFromTheMiddleOfTyping)
     Block->SetIsDialogueMsgText(false);
     // Every text widget has its whole text; hidden ones stay hidden.
     EXPECT_EQ(Shown(), "abcdef");
-    const auto* Hidden = Cast<UQuelvanTextBlock>(Block->LineInfoList[1].DialogueBlockInfoList[0].Widget.Get());
+    const auto* Hidden =
+        Cast<UQuelvanTextBlock>(Block->LineInfoList[1].DialogueBlockInfoList[0].Widget.Get());
     EXPECT_EQ(Hidden->GetText().ToString(), FString("gh"));
     EXPECT_TRUE(Block->IsDialogueMsgPageEnd());
     EXPECT_TRUE(Block->IsDialogueMsgCompleted());
