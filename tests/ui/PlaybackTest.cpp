@@ -471,3 +471,39 @@ TEST_F(PlaybackTest, PauseKeepsThePlaceAndStopRewinds)
     EXPECT_EQ(Shown(), "");
     EXPECT_FALSE(Block->IsTickable());
 }
+
+TEST_F(PlaybackTest, PagesFrameByFrameAtThirtyAndSixtyFramesPerSecond)
+{
+    struct FCase
+    {
+        float Dt;
+        // Six characters, then the end.
+        int32 FramesToFirstEnd;
+        // Two characters, the message's own empty block, then the end.
+        int32 FramesToLastEnd;
+    };
+    FEventLog Log(*Block);
+    for (const FCase& Case : {FCase{1.f / 60.f, 7, 4}, FCase{1.f / 30.f, 3, 3}})
+    {
+        Show("<text>abcdef</text><p/><text>gh</text>");
+        Log.Take();
+        EXPECT_EQ(FramesUntilPageEnd(Log, Case.Dt), Case.FramesToFirstEnd) << Case.Dt;
+        EXPECT_EQ(Log.Take(), (Events{"end0"}));
+        // The automatic next page comes in the frame in which the waited time reaches 1 s, counting the
+        // frame of the end.
+        float Waited = Case.Dt;
+        int32 Expected = 0;
+        while (Waited < 1.f)
+        {
+            Waited += Case.Dt;
+            ++Expected;
+        }
+        Frames(Expected - 1, Case.Dt);
+        EXPECT_TRUE(Log.Take().empty()) << Case.Dt;
+        Frame(Case.Dt);
+        EXPECT_EQ(Log.Take(), (Events{"page1"})) << Case.Dt;
+        EXPECT_EQ(FramesUntilPageEnd(Log, Case.Dt), Case.FramesToLastEnd) << Case.Dt;
+        EXPECT_EQ(Log.Take(), (Events{"end1", "complete"})) << Case.Dt;
+        EXPECT_EQ(Shown(), "gh");
+    }
+}
