@@ -1,7 +1,10 @@
 // A small headless game that uses the suite: it turns a dialogue message written in the markup into the
 // message block's styled segments, lays them out on the block's canvas on screen with the real fonts,
-// and prints the segments, lines, pages and blocks.
+// and prints the segments, lines, pages and blocks; then types the message out frame by frame at 60 frames
+// per second and prints what is visible at the end of each page.
 #include "QuelvanDialogueMsgTextBlock.h"
+#include "QuelvanImage.h"
+#include "QuelvanTextBlock.h"
 
 #include "EngineLoop.h"
 #include "media/Texture.h"
@@ -106,6 +109,34 @@ void PrintLayout(const UQuelvanDialogueMsgTextBlock& Block)
         }
     }
 }
+// The visible pieces of the shown page, line by line.
+void PrintVisible(const UQuelvanDialogueMsgTextBlock& Block)
+{
+    for (const FQuelvanDialogueLineInfo& Line : Block.LineInfoList)
+    {
+        std::string Shown;
+        for (const FQuelvanDialogueBlockInfo& B : Line.DialogueBlockInfoList)
+        {
+            const UWidget* Widget = B.Widget.Get();
+            if (!Widget || Widget->GetVisibility() == ESlateVisibility::Hidden)
+            {
+                continue;
+            }
+            if (const UQuelvanTextBlock* Text = Cast<UQuelvanTextBlock>(Widget))
+            {
+                Shown += Text->GetText().ToString().ToUtf8();
+            }
+            else if (Widget->IsA<UQuelvanImage>())
+            {
+                Shown += "[image]";
+            }
+        }
+        if (!Shown.empty())
+        {
+            std::printf("     | %s\n", Shown.c_str());
+        }
+    }
+}
 } // namespace
 
 int main()
@@ -144,6 +175,37 @@ int main()
     Block->RebuildDialogue();
     std::printf("\nLayout:\n");
     PrintLayout(*Block);
+
+    // Typed out: the rebuild that the tick performs starts the typing, one block step a frame.
+    std::printf("\nTyping at 60 frames per second:\n");
+    Block->bIsDialogueMsgText = true;
+    uint64 Frame = 0;
+    bool bComplete = false;
+    Block->OnDialoguePageEndFunctionNative.AddLambda(
+        [&Block, &Frame](const FQuelvanDialogueDialoguePageResult& Result)
+        {
+            std::printf("frame %3llu: end of page %d\n", static_cast<unsigned long long>(Frame),
+                        Result.PageIndex);
+            PrintVisible(*Block);
+        });
+    Block->OnCustomEventDelegateNative.AddLambda(
+        [&Frame](const FString& Name, const FQuelvanDialogueSegmentInfo&)
+        {
+            std::printf("frame %3llu: event \"%s\"\n", static_cast<unsigned long long>(Frame),
+                        Name.ToUtf8().c_str());
+        });
+    Block->OnDialogueMsgCompleteFunctionNative.AddLambda(
+        [&bComplete, &Frame]
+        {
+            std::printf("frame %3llu: message complete\n", static_cast<unsigned long long>(Frame));
+            bComplete = true;
+        });
+    Block->RequestRebuildDialogue();
+    // A minute of frames at most.
+    for (Frame = 1; Frame <= 3600 && !bComplete; ++Frame)
+    {
+        FEngineLoop::Tick(1.f / 60.f);
+    }
 
     Viewport->RemoveAllViewportWidgets();
     Viewport = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuelvanButton.h"
 #include "QuelvanDialogueSegmentInfo.h"
 #include "QuelvanDialogueStyleInfo.h"
 
@@ -118,12 +119,89 @@ enum class EQuelvanDialogueWrapResult : uint8
 
 // The dialogue message widget: a canvas that shows one rich-text message and types it out character by
 // character, page by page.
+//
+// It is ticked as a tickable object while typing runs or a rebuild waits, and only while its native
+// widget exists. One tick handles at most one block: a pending rebuild (once the block has a width), the
+// end of the shown page (reported once per arrival), or the next step of the current block.
 class UQuelvanDialogueMsgTextBlock : public UCanvasPanel, public FTickableGameObject
 {
     DECLARE_UCLASS(UQuelvanDialogueMsgTextBlock, UCanvasPanel, "/Script/QuelvanUI")
 
 public:
     UQuelvanDialogueMsgTextBlock();
+    ~UQuelvanDialogueMsgTextBlock() override = default;
+
+    // Playback, paging and appearance.
+    virtual void TickRepeatDialogueMsg(float DeltaTime);
+    // Text widgets change at once only for plain text (bIsRichText false); otherwise the value is the
+    // default of the next build. The bForce forms change them anyway.
+    virtual void SetColorAndOpacity(const FSlateColor& InColorAndOpacity);
+    virtual void SetOpacity(float InOpacity);
+    virtual void SetShadowColorAndOpacity(const FLinearColor& InShadowColorAndOpacity, bool bForce);
+    virtual void SetShadowOffset(FVector2D InShadowOffset, bool bForce);
+    virtual void SetFont(const FSlateFontInfo& InFontInfo, bool bForce);
+    virtual void SetFontSize(int32 FontSize);
+    virtual void SetJustification(ETextJustify::Type InJustification, bool bForce);
+    virtual void SetText(const FText& InText);
+    // Nothing when the text is exactly the current one; otherwise the children go and a rebuild waits.
+    virtual void SetTextAndRebuildDialogue(FText&& InText);
+    virtual void SetTextAndRebuildDialogue(const FText& InText);
+    virtual void SetIsRichText(bool bInIsRichText);
+    virtual void SetIsDialogueMsgText(bool bInIsDialogueMsgText);
+    // A speed of magnitude 1e-8 or less (or not a number) is stored as 1e-6.
+    virtual void SetDialogueMsgSpeed(float InSpeed, bool bForce);
+    virtual void SetIsStartTickDialogueMsg(bool bShouldStartTick, bool bShouldResetDialogue);
+    virtual void SetIsRepeatDialogueMsg(bool bInIsRepeatDialogueMsg);
+    virtual void SetRepeatDialogueMsgInterval(float InInterval);
+    virtual int32 GetTextLength() const { return TotalTextLength; }
+    virtual void RequestRebuildDialogue() { bRebuildDialogueRequested = true; }
+    virtual bool IsRebuildDialogueRequested() const { return bRebuildDialogueRequested; }
+    virtual void StartDialogue();
+    virtual void StopDialogue();
+    virtual void SkipDialogue();
+    virtual void PauseDialogue();
+    virtual void ResumeDialogue();
+    virtual void ResetDialogue();
+    virtual void NextDialogueMsgPage(bool bShouldStartTick);
+    virtual void PrevDialogueMsgPage(bool bShouldStartTick);
+    virtual void SetDialogueMsgPage(int32 InPageIndex, bool bShouldStartTick);
+    virtual void SetIsAutoNextDialogueMsgPage(bool bInIsAutoNextDialogueMsgPage);
+    virtual void SetAutoNextDialogueMsgPageIntervalRate(float InAutoNextDialogueMsgPageIntervalRate);
+    virtual int32 GetCurrentPageTextLength() const;
+    virtual FText GetPageTextByIndex(int32 PageIndex) const;
+    virtual int32 GetNumPage() const { return int32(PageInfoList.size()); }
+    virtual void SkipCurrentDialogueMsgPageTick() { SkipCurrentDialoguePage(); }
+    virtual void SkipCurrentDialoguePage();
+    virtual bool IsDialogueMsgPageEnd() const;
+    virtual bool IsDialogueMsgCompleted() const;
+
+    void SetTextOverflowWrapMethod(EQuelvanDialogueTextOverflowWrapMethod InOverflowWrapMethod)
+    {
+        TextOverFlowWrapMethod = InOverflowWrapMethod;
+    }
+    EQuelvanDialogueTextOverflowWrapMethod GetTextOverflowWrapMethod() const
+    {
+        return TextOverFlowWrapMethod;
+    }
+    const FText& GetText() const { return Text; }
+    ETextJustify::Type GetJustification() const { return Justification; }
+    int32 GetCurrentPageIndex() const { return CurrentPageIndex; }
+
+    // The tick body.
+    void TypeDialogueMsgTick(float DeltaTime);
+    void PlaySegmentSound(FQuelvanDialogueSegmentInfo& InOutSegInfo);
+    void TriggerCustomEvent(FQuelvanDialogueSegmentInfo& InOutSegInfo);
+    void UpdateAutoNextDialogueMsgPageInterval();
+
+    // Hyperlinks.
+    // "WidgetBlueprint'/Game/UI/LinkButton.LinkButton'" and "/Game/UI/LinkButton" both give
+    // "/Game/UI/LinkButton.LinkButton_C".
+    static FString MakeWidgetClassPath(const FString& InPath);
+    // The options of a reference: "?id=12?mode=shop" gives {id: 12, mode: shop}; a later key replaces an
+    // earlier one that differs only in case.
+    static FQuelvanUrlEncodeMap UrlEncodeMap(const FString& InHypertextReference);
+    // Text widgets of the segment's blocks take the colour, images and flipbooks its current value.
+    void SetSegmentColor(int32 InSegmentIndex, const FSlateColor& InColor);
 
     // Turns Text into SegmentInfoList (the first step of every rebuild).
     virtual void BuildSegmentInfoList();
@@ -184,12 +262,41 @@ public:
 
     void PostLoad() override;
 
-    // Ticking comes with playback.
-    void Tick(float /*DeltaTime*/) override {}
-    bool IsTickable() const override { return false; }
+    void SynchronizeProperties() override;
+    void ReleaseSlateResources(bool bReleaseChildren) override
+    {
+        UCanvasPanel::ReleaseSlateResources(bReleaseChildren);
+    }
+
+    void Tick(float DeltaTime) override { TypeDialogueMsgTick(DeltaTime); }
+    // While typing runs or a rebuild waits, and the native widget exists.
+    bool IsTickable() const override;
     bool IsTickableInEditor() const override { return true; }
+    TStatId GetStatId() const override { return {}; }
 
 protected:
+    std::shared_ptr<SWidget> RebuildWidget() override { return UCanvasPanel::RebuildWidget(); }
+    // Every new native widget leads to a rebuild on the first tick with a width.
+    void OnWidgetRebuilt() override;
+
+    enum class EHypertextEvent : uint8
+    {
+        Clicked,
+        Pressed,
+        Released,
+        Hovered,
+        Unhovered,
+    };
+    void HandleHypertextEvent(EHypertextEvent InEvent, const FQuelvanDialogueHypertextResult& InResult);
+    // Places a block's widgets for the shown page, as typing and skipping do.
+    void PlaceTypedBlock(const FQuelvanDialogueLineInfo& InLine, FQuelvanDialogueBlockInfo& InBlock,
+                         const FQuelvanDialogueSegmentInfo& InSegInfo);
+    bool IsValidSegmentIndex(int32 InIndex) const
+    {
+        return InIndex >= 0 && size_t(InIndex) < SegmentInfoList.size();
+    }
+    void BroadcastCharAdvanced(const FQuelvanDialogueBlockInfo& InBlock);
+
     // The width a line may use: the auto-sized canvas slot's stored width, else the painted width.
     float FindAvailableWidth() const;
     float GetBlockFontSize() const { return float(Font.Size); }
@@ -215,6 +322,12 @@ protected:
     FName MakeBlockName(const char* Kind, int32 First, int32 Second = INDEX_NONE, int32 Third = INDEX_NONE);
 
 private:
+    // Counts the changes of the typing position from outside a step (rebuild, reset, page change), so a
+    // step whose handlers made one ends instead of working on records that moved.
+    uint32 TypingGeneration = 0;
+    // The end of the shown page has been reported; cleared wherever the page-end timer is cleared.
+    bool bPageEndReported = false;
+
     FName BlockNameOwner;
     FString BlockNamePrefix;
     FString BlockNameScratch;

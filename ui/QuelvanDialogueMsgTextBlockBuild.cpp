@@ -57,38 +57,6 @@ FName UQuelvanDialogueMsgTextBlock::MakeBlockName(const char* Kind, int32 First,
     return FName(BlockNameScratch);
 }
 
-void UQuelvanDialogueMsgTextBlock::RebuildDialogue()
-{
-    TotalTextLength = 0;
-    BuildSegmentInfoList();
-    BuildLineInfoList();
-    BuildPageInfoList();
-    ApplyJustification();
-    HandOverToTyping();
-}
-
-void UQuelvanDialogueMsgTextBlock::HandOverToTyping()
-{
-    // Typing (restart or stop, and the automatic page interval) belongs to playback.
-}
-
-void UQuelvanDialogueMsgTextBlock::PreRunDecorators(FQuelvanDialogueBlockInfo& /*InOutBlock*/)
-{
-    // Decorators run here, before a block's widgets are made.
-}
-
-void UQuelvanDialogueMsgTextBlock::RunDecorators(FQuelvanDialogueBlockInfo& /*InOutBlock*/)
-{
-    // Decorators run here, once a block is complete.
-}
-
-void UQuelvanDialogueMsgTextBlock::CreateHypertextButton(FQuelvanDialogueBlockInfo& /*InOutBlock*/,
-                                                         UCanvasPanelSlot* /*InSlot*/,
-                                                         FVector2D /*InPosition*/)
-{
-    // The hyperlink button behind a block of a hyperlink segment is made here.
-}
-
 void UQuelvanDialogueMsgTextBlock::PlaceHypertextButton(FQuelvanDialogueBlockInfo& InOutBlock,
                                                         FVector2D InPosition)
 {

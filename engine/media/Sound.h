@@ -20,3 +20,9 @@ class USoundWave : public USoundBase
 {
     DECLARE_UCLASS(USoundWave, USoundBase, "/Script/Engine")
 };
+
+// How many sounds of a kind may play at once; the stand-in records it with the sound and limits nothing.
+class USoundConcurrency : public UObject
+{
+    DECLARE_UCLASS(USoundConcurrency, UObject, "/Script/Engine")
+};

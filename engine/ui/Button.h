@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/Color.h"
+#include "object/Delegate.h"
+#include "ui/Image.h"
 #include "ui/PanelWidget.h"
 
 // A panel with one child.
@@ -14,7 +16,27 @@ public:
     UPanelSlot* SetContent(UWidget* Content);
 };
 
+// How a button looks in each of its states.
+struct FButtonStyle
+{
+    FSlateBrush Normal;
+    FSlateBrush Hovered;
+    FSlateBrush Pressed;
+    FSlateBrush Disabled;
+    FMargin NormalPadding;
+    FMargin PressedPadding;
+};
+
+DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnButtonClickedEvent);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnButtonPressedEvent);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnButtonReleasedEvent);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnButtonHoverEvent);
+
 // A clickable panel with one child. Its tint and its background colour are separate.
+//
+// Pointer input reaches it through the viewport: entering it reports hovered, leaving it unhovered,
+// pressing it pressed, and letting go released, followed by clicked when the pointer is still over it.
+// A disabled button (or one inside a disabled widget) reports nothing. Tests may simulate the same.
 class UButton : public UContentWidget
 {
     DECLARE_UCLASS(UButton, UContentWidget, "/Script/UMG")
@@ -22,7 +44,37 @@ class UButton : public UContentWidget
 public:
     void SetColorAndOpacity(FLinearColor InColorAndOpacity) { ColorAndOpacity = InColorAndOpacity; }
     void SetBackgroundColor(FLinearColor InBackgroundColor) { BackgroundColor = InBackgroundColor; }
+    void SetStyle(const FButtonStyle& InStyle) { WidgetStyle = InStyle; }
+    const FButtonStyle& GetStyle() const { return WidgetStyle; }
+    bool IsPressed() const { return bPressed; }
+    bool IsHovered() const { return bHovered; }
+
+    void SimulateHover() { NativeOnPointerEnter(); }
+    void SimulateUnhover() { NativeOnPointerLeave(); }
+    void SimulatePress() { NativeOnPointerDown(); }
+    void SimulateRelease(bool bInside = true) { NativeOnPointerUp(bInside); }
+    // Press and release over the button: pressed, released, clicked.
+    void SimulateClick();
+
+    bool SupportsPointerInput() const override { return true; }
+    bool IsFocusable() const override { return bIsFocusable; }
+    void NativeOnPointerEnter() override;
+    void NativeOnPointerLeave() override;
+    void NativeOnPointerDown() override;
+    void NativeOnPointerUp(bool bInside) override;
 
     FLinearColor ColorAndOpacity = FLinearColor::White;
     FLinearColor BackgroundColor = FLinearColor::White;
+    FButtonStyle WidgetStyle;
+    bool bIsFocusable = true;
+
+    FOnButtonClickedEvent OnClicked;
+    FOnButtonPressedEvent OnPressed;
+    FOnButtonReleasedEvent OnReleased;
+    FOnButtonHoverEvent OnHovered;
+    FOnButtonHoverEvent OnUnhovered;
+
+private:
+    bool bPressed = false;
+    bool bHovered = false;
 };

@@ -49,16 +49,39 @@ FVector2D UCanvasPanel::ComputeDesiredSize() const
     return Size;
 }
 
+namespace
+{
+// The slots by z-order, equal ones in the order they were added. A plain sort on (z-order, index): the
+// temporary buffer of a stable sort trips the sanitizer build's allocator checks.
+std::vector<TObjectPtr<UPanelSlot>> SlotsInDrawingOrder(const std::vector<TObjectPtr<UPanelSlot>>& Slots)
+{
+    std::vector<std::pair<size_t, TObjectPtr<UPanelSlot>>> Indexed;
+    Indexed.reserve(Slots.size());
+    for (size_t I = 0; I < Slots.size(); ++I)
+    {
+        Indexed.emplace_back(I, Slots[I]);
+    }
+    std::sort(Indexed.begin(), Indexed.end(),
+              [](const auto& A, const auto& B)
+              {
+                  const int32 ZA = static_cast<const UCanvasPanelSlot*>(A.second.Get())->ZOrder;
+                  const int32 ZB = static_cast<const UCanvasPanelSlot*>(B.second.Get())->ZOrder;
+                  return ZA != ZB ? ZA < ZB : A.first < B.first;
+              });
+    std::vector<TObjectPtr<UPanelSlot>> Ordered;
+    Ordered.reserve(Indexed.size());
+    for (auto& Entry : Indexed)
+    {
+        Ordered.push_back(std::move(Entry.second));
+    }
+    return Ordered;
+}
+} // namespace
+
 void UCanvasPanel::ArrangeChildren(const FGeometry& AllottedGeometry)
 {
-    std::vector<TObjectPtr<UPanelSlot>> Ordered = GetSlots();
-    // Lower z-orders first, as they are drawn; equal ones keep the order they were added in.
-    std::stable_sort(Ordered.begin(), Ordered.end(),
-                     [](const TObjectPtr<UPanelSlot>& A, const TObjectPtr<UPanelSlot>& B)
-                     {
-                         return static_cast<const UCanvasPanelSlot*>(A.Get())->ZOrder <
-                                static_cast<const UCanvasPanelSlot*>(B.Get())->ZOrder;
-                     });
+    // Lower z-orders first, as they are drawn.
+    const std::vector<TObjectPtr<UPanelSlot>> Ordered = SlotsInDrawingOrder(GetSlots());
     for (const auto& S : Ordered)
     {
         UWidget* Content = S->Content.Get();
@@ -71,5 +94,16 @@ void UCanvasPanel::ArrangeChildren(const FGeometry& AllottedGeometry)
         static_cast<const UCanvasPanelSlot*>(S.Get())->ComputeChildRect(AllottedGeometry.GetLocalSize(),
                                                                         Position, Size);
         Content->ArrangeWidget(FGeometry(AllottedGeometry.GetAbsolutePosition() + Position, Size));
+    }
+}
+
+void UCanvasPanel::GetHitTestChildren(std::vector<UWidget*>& OutChildren) const
+{
+    for (const auto& S : SlotsInDrawingOrder(GetSlots()))
+    {
+        if (UWidget* Content = S->Content.Get())
+        {
+            OutChildren.push_back(Content);
+        }
     }
 }

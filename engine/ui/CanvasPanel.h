@@ -80,6 +80,8 @@ class UCanvasPanel : public UPanelWidget
 
 public:
     UCanvasPanelSlot* AddChildToCanvas(UWidget* Content) { return Cast<UCanvasPanelSlot>(AddChild(Content)); }
+    // In drawing order: by z-order, equal ones in the order they were added.
+    void GetHitTestChildren(std::vector<UWidget*>& OutChildren) const override;
 
 protected:
     UClass* GetSlotClass() const override { return UCanvasPanelSlot::StaticClass(); }

@@ -92,6 +92,17 @@ std::vector<UWidget*> UPanelWidget::GetAllChildren() const
     return Children;
 }
 
+void UPanelWidget::GetHitTestChildren(std::vector<UWidget*>& OutChildren) const
+{
+    for (const auto& S : Slots)
+    {
+        if (UWidget* Content = S->Content.Get())
+        {
+            OutChildren.push_back(Content);
+        }
+    }
+}
+
 std::shared_ptr<SWidget> UPanelWidget::RebuildWidget()
 {
     std::shared_ptr<SWidget> Widget = UWidget::RebuildWidget();

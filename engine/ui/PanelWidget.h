@@ -35,6 +35,7 @@ public:
     const std::vector<TObjectPtr<UPanelSlot>>& GetSlots() const { return Slots; }
 
     void ReleaseSlateResources(bool bReleaseChildren) override;
+    void GetHitTestChildren(std::vector<UWidget*>& OutChildren) const override;
 
 protected:
     virtual UClass* GetSlotClass() const { return UPanelSlot::StaticClass(); }

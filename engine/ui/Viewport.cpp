@@ -1,6 +1,7 @@
 #include "ui/Viewport.h"
 
 #include "EngineLoop.h"
+#include "ui/SlateApplication.h"
 
 #include <algorithm>
 
@@ -23,7 +24,12 @@ UGameViewportClient::UGameViewportClient()
     if (!FEngineLoop::HasPhaseStep(EFramePhase::Layout))
     {
         FEngineLoop::SetPhaseStep(EFramePhase::Layout,
-                                  [](float) { UGameViewportClient::ArrangeAllViewports(); });
+                                  [](float DeltaSeconds)
+                                  {
+                                      FSlateApplication::Get().SetDeltaTime(DeltaSeconds);
+                                      UGameViewportClient::ArrangeAllViewports();
+                                      FSlateApplication::Get().SetDeltaTime(0.f);
+                                  });
     }
 }
 
@@ -85,5 +91,161 @@ void UGameViewportClient::ArrangeAllViewports()
         {
             V->ArrangeWidgets();
         }
+    }
+}
+
+UGameViewportClient* UGameViewportClient::GetGameViewport()
+{
+    const auto& List = Viewports();
+    for (auto It = List.rbegin(); It != List.rend(); ++It)
+    {
+        if (UGameViewportClient* V = It->Get())
+        {
+            return V;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<UGameViewportClient*> UGameViewportClient::GetAllViewports()
+{
+    std::vector<UGameViewportClient*> Live;
+    for (const auto& Viewport : Viewports())
+    {
+        if (UGameViewportClient* V = Viewport.Get())
+        {
+            Live.push_back(V);
+        }
+    }
+    return Live;
+}
+
+namespace
+{
+bool Contains(const FGeometry& Geometry, FVector2D Point)
+{
+    const FVector2D Min = Geometry.GetAbsolutePosition();
+    const FVector2D Max = Min + Geometry.GetAbsoluteSize();
+    return Point.X >= Min.X && Point.Y >= Min.Y && Point.X < Max.X && Point.Y < Max.Y;
+}
+
+// Appends the deepest hit below Widget (itself included) to Path; false when nothing there is hit.
+bool HitTestWidget(UWidget* Widget, FVector2D Point, std::vector<UWidget*>& Path, int32 Depth)
+{
+    if (!Widget || !IsValid(Widget) || !Widget->GetCachedWidget() || Depth > 256)
+    {
+        return false;
+    }
+    const ESlateVisibility Visibility = Widget->GetVisibility();
+    if (Visibility == ESlateVisibility::Collapsed || Visibility == ESlateVisibility::Hidden ||
+        Visibility == ESlateVisibility::HitTestInvisible)
+    {
+        return false;
+    }
+    Path.push_back(Widget);
+    std::vector<UWidget*> Children;
+    Widget->GetHitTestChildren(Children);
+    // The topmost child is drawn last.
+    for (auto It = Children.rbegin(); It != Children.rend(); ++It)
+    {
+        if (HitTestWidget(*It, Point, Path, Depth + 1))
+        {
+            return true;
+        }
+    }
+    if (Visibility == ESlateVisibility::Visible && Contains(Widget->GetCachedGeometry(), Point))
+    {
+        return true;
+    }
+    Path.pop_back();
+    return false;
+}
+} // namespace
+
+std::vector<UWidget*> UGameViewportClient::HitTest(FVector2D ViewportPosition) const
+{
+    std::vector<UWidget*> Path;
+    for (auto It = RootWidgets.rbegin(); It != RootWidgets.rend(); ++It)
+    {
+        if (HitTestWidget(It->Widget.Get(), ViewportPosition, Path, 0))
+        {
+            break;
+        }
+    }
+    return Path;
+}
+
+UWidget* UGameViewportClient::FindPointerTarget(FVector2D ViewportPosition) const
+{
+    const std::vector<UWidget*> Path = HitTest(ViewportPosition);
+    for (auto It = Path.rbegin(); It != Path.rend(); ++It)
+    {
+        if ((*It)->SupportsPointerInput())
+        {
+            return *It;
+        }
+    }
+    return nullptr;
+}
+
+void UGameViewportClient::ProcessMouseMove(FVector2D ViewportPosition)
+{
+    const TObjectPtr<UWidget> Target = FindPointerTarget(ViewportPosition);
+    const TObjectPtr<UWidget> Old = Hovered.Get();
+    if (Old.Get() == Target.Get())
+    {
+        return;
+    }
+    Hovered = Target.Get();
+    if (Old)
+    {
+        Old->NativeOnPointerLeave();
+    }
+    if (Target && Hovered.Get() == Target.Get())
+    {
+        Target->NativeOnPointerEnter();
+    }
+}
+
+void UGameViewportClient::ProcessMouseButtonDown(FVector2D ViewportPosition)
+{
+    ProcessMouseMove(ViewportPosition);
+    const TObjectPtr<UWidget> Target = Hovered.Get();
+    Pressed = Target.Get();
+    if (!Target)
+    {
+        return;
+    }
+    if (Target->IsFocusable() && Target->IsEnabledInPath())
+    {
+        FSlateApplication::Get().SetUserFocus(0, Target.Get(), EFocusCause::Mouse);
+    }
+    Target->NativeOnPointerDown();
+}
+
+void UGameViewportClient::ProcessMouseButtonUp(FVector2D ViewportPosition)
+{
+    ProcessMouseMove(ViewportPosition);
+    const TObjectPtr<UWidget> Target = Pressed.Get();
+    Pressed.Reset();
+    if (Target)
+    {
+        Target->NativeOnPointerUp(FindPointerTarget(ViewportPosition) == Target.Get());
+    }
+}
+
+void UGameViewportClient::ProcessClick(FVector2D ViewportPosition)
+{
+    ProcessMouseButtonDown(ViewportPosition);
+    ProcessMouseButtonUp(ViewportPosition);
+}
+
+void UGameViewportClient::ProcessMouseLeave()
+{
+    const TObjectPtr<UWidget> Old = Hovered.Get();
+    Hovered.Reset();
+    if (Old)
+    {
+        Old->NativeOnPointerLeave();
     }
 }

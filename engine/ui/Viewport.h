@@ -7,6 +7,14 @@
 // The game's viewport: the root widgets shown over the game, each filling the whole viewport, drawn in
 // order of z-order. Adding a widget makes its native widget. The first viewport made installs the
 // layout step of each frame, which arranges every viewport's widgets and so sets their geometry.
+//
+// Pointer input enters here in viewport coordinates and goes to the topmost widget under the pointer
+// that takes pointer input (buttons, check boxes), found by hit testing the last arranged geometry:
+// hidden and collapsed widgets and everything inside them are never hit, a hit-test-invisible widget
+// and its children neither, and a self-hit-test-invisible one only through its children. Moving the
+// pointer hovers and unhovers; a press goes to the widget under the pointer (which also gets user 0's
+// focus when it is focusable), and the release goes to the pressed widget, telling it whether the
+// pointer is still over it.
 class UGameViewportClient : public UObject
 {
     DECLARE_UCLASS(UGameViewportClient, UObject, "/Script/Engine")
@@ -30,6 +38,24 @@ public:
     // The layout step of a frame: every live viewport.
     static void ArrangeAllViewports();
 
+    // The game's viewport, which user widgets are added to: the live viewport made last, or null.
+    static UGameViewportClient* GetGameViewport();
+    static std::vector<UGameViewportClient*> GetAllViewports();
+
+    // The widgets under the point from the outermost to the deepest one hit, empty when nothing is hit.
+    std::vector<UWidget*> HitTest(FVector2D ViewportPosition) const;
+    // The widget that would take pointer input at the point, or null.
+    UWidget* FindPointerTarget(FVector2D ViewportPosition) const;
+
+    void ProcessMouseMove(FVector2D ViewportPosition);
+    void ProcessMouseButtonDown(FVector2D ViewportPosition);
+    void ProcessMouseButtonUp(FVector2D ViewportPosition);
+    // Move, press and release at one point.
+    void ProcessClick(FVector2D ViewportPosition);
+    // The pointer left the viewport: the hovered widget is unhovered.
+    void ProcessMouseLeave();
+    UWidget* GetHoveredWidget() const { return Hovered.Get(); }
+
 private:
     struct FRootWidget
     {
@@ -37,5 +63,7 @@ private:
         int32 ZOrder = 0;
     };
     std::vector<FRootWidget> RootWidgets;
+    TWeakObjectPtr<UWidget> Hovered;
+    TWeakObjectPtr<UWidget> Pressed;
     FVector2D ViewportSize{1280.f, 720.f};
 };

@@ -2,6 +2,13 @@
 
 #include "ui/PanelWidget.h"
 #include "ui/SlateApplication.h"
+#include "ui/UserWidget.h"
+#include "world/PlayerController.h"
+
+UWidget* SWidget::GetOwnerWidget() const
+{
+    return static_cast<UWidget*>(OwnerWidget.Get());
+}
 
 UPanelSlot* UWidget::GetSlot() const
 {
@@ -27,6 +34,11 @@ std::shared_ptr<SWidget> UWidget::TakeWidget()
     if (!MyWidget)
     {
         MyWidget = RebuildWidget();
+        if (!MyWidget)
+        {
+            MyWidget = std::make_shared<SWidget>();
+        }
+        MyWidget->OwnerWidget = this;
         SynchronizeProperties();
         OnWidgetRebuilt();
     }
@@ -64,27 +76,85 @@ bool UWidget::HasUserFocus(int32 UserIndex) const
     return FSlateApplication::Get().GetUserFocusedWidget(UserIndex) == this;
 }
 
-FSlateApplication& FSlateApplication::Get()
+UWidget* UWidget::GetPathParent() const
 {
-    static auto* App = new FSlateApplication();
-    return *App;
+    if (UPanelWidget* Parent = GetParent())
+    {
+        return Parent;
+    }
+    const UWidgetTree* Tree = Cast<UWidgetTree>(GetOuter());
+    return Tree && Tree->RootWidget.Get() == this ? Cast<UUserWidget>(Tree->GetOuter()) : nullptr;
 }
 
-void FSlateApplication::SetUserFocus(int32 UserIndex, UWidget* Widget)
+UUserWidget* UWidget::GetOwningUserWidget() const
 {
-    if (UserIndex < 0 || UserIndex >= 8)
-    {
-        return;
-    }
-    if (size_t(UserIndex) >= UserFocus.size())
-    {
-        UserFocus.resize(size_t(UserIndex) + 1);
-    }
-    UserFocus[size_t(UserIndex)] = Widget;
+    return GetTypedOuter<UUserWidget>();
 }
 
-UWidget* FSlateApplication::GetUserFocusedWidget(int32 UserIndex) const
+APlayerController* UWidget::GetOwningPlayer() const
 {
-    return UserIndex >= 0 && size_t(UserIndex) < UserFocus.size() ? UserFocus[size_t(UserIndex)].Get()
-                                                                  : nullptr;
+    const UUserWidget* Owner = GetOwningUserWidget();
+    return Owner ? Owner->GetOwningPlayer() : nullptr;
+}
+
+namespace
+{
+int32 UserIndexOf(const APlayerController* PlayerController)
+{
+    const ULocalPlayer* LocalPlayer = PlayerController ? PlayerController->GetLocalPlayer() : nullptr;
+    return LocalPlayer ? FSlateApplication::Get().GetUserIndexForController(LocalPlayer->GetControllerId())
+                       : INDEX_NONE;
+}
+} // namespace
+
+bool UWidget::HasUserFocus(const APlayerController* PlayerController) const
+{
+    const int32 UserIndex = UserIndexOf(PlayerController);
+    return UserIndex != INDEX_NONE && HasUserFocus(UserIndex);
+}
+
+void UWidget::SetUserFocus(const APlayerController* PlayerController)
+{
+    const int32 UserIndex = UserIndexOf(PlayerController);
+    if (UserIndex != INDEX_NONE)
+    {
+        FSlateApplication::Get().SetUserFocus(UserIndex, this);
+    }
+}
+
+bool UWidget::HasAnyUserFocus() const
+{
+    for (int32 User = 0; User < FSlateApplication::MaxUsers; ++User)
+    {
+        if (HasUserFocus(User))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool UWidget::HasFocusedDescendants(int32 UserIndex) const
+{
+    for (const UWidget* W = FSlateApplication::Get().GetUserFocusedWidget(UserIndex); W;
+         W = W->GetPathParent())
+    {
+        if (W == this)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool UWidget::IsEnabledInPath() const
+{
+    for (const UWidget* W = this; W; W = W->GetPathParent())
+    {
+        if (!W->GetIsEnabled())
+        {
+            return false;
+        }
+    }
+    return true;
 }

@@ -4,9 +4,13 @@
 #include "object/Class.h"
 
 #include <memory>
+#include <vector>
 
+class APlayerController;
 class UPanelSlot;
 class UPanelWidget;
+class UUserWidget;
+class UWidget;
 
 enum class ESlateVisibility : uint8
 {
@@ -66,6 +70,12 @@ class SWidget
 {
 public:
     virtual ~SWidget() = default;
+    // The widget that made this one, while it is alive.
+    UWidget* GetOwnerWidget() const;
+
+private:
+    friend class UWidget;
+    FWeakObjectPtr OwnerWidget;
 };
 
 // A node of the widget tree. The panel owns its slots and each slot owns its content; the widget's
@@ -77,7 +87,14 @@ class UWidget : public UObject
 public:
     UPanelSlot* GetSlot() const;
     UPanelWidget* GetParent() const;
-    void RemoveFromParent();
+    virtual void RemoveFromParent();
+    // The parent in the focus and pointer paths: the parent panel, or for the root of a designed tree the
+    // user widget that owns the tree.
+    UWidget* GetPathParent() const;
+    // The nearest user widget whose designed tree holds this widget.
+    UUserWidget* GetOwningUserWidget() const;
+    // The owning user widget's player.
+    virtual APlayerController* GetOwningPlayer() const;
 
     ESlateVisibility GetVisibility() const { return Visibility; }
     virtual void SetVisibility(ESlateVisibility InVisibility) { Visibility = InVisibility; }
@@ -123,8 +140,28 @@ public:
 
     // Keyboard focus of the first user.
     void SetFocus();
+    void SetKeyboardFocus() { SetFocus(); }
     bool HasKeyboardFocus() const;
     bool HasUserFocus(int32 UserIndex) const;
+    // The player's user; nothing (false) for a null player or one without a local player.
+    bool HasUserFocus(const APlayerController* PlayerController) const;
+    void SetUserFocus(const APlayerController* PlayerController);
+    bool HasAnyUserFocus() const;
+    // This widget or one inside it has the user's focus.
+    bool HasFocusedDescendants(int32 UserIndex) const;
+    // Enabled itself and in every widget of its path.
+    bool IsEnabledInPath() const;
+
+    // Pointer input, as the viewport routes it: only widgets that answer SupportsPointerInput get it.
+    virtual bool SupportsPointerInput() const { return false; }
+    virtual bool IsFocusable() const { return false; }
+    virtual void NativeOnPointerEnter() {}
+    virtual void NativeOnPointerLeave() {}
+    virtual void NativeOnPointerDown() {}
+    // bInside: the pointer is still over the widget.
+    virtual void NativeOnPointerUp(bool /*bInside*/) {}
+    // The widgets inside this one that pointer input may reach, from the bottom to the top.
+    virtual void GetHitTestChildren(std::vector<UWidget*>& /*OutChildren*/) const {}
     bool IsDesignTime() const { return false; }
 
     TWeakObjectPtr<UPanelSlot> Slot;

@@ -4,6 +4,8 @@
 #include "world/Actor.h"
 
 class UGameInstance;
+class USoundBase;
+class USoundConcurrency;
 
 // Gameplay helpers for scripts. Every function takes an object of the world it acts on; a null object, or
 // one without a world, gives the neutral answer.
@@ -29,4 +31,17 @@ public:
     static float GetTimeSeconds(const UObject* WorldContextObject);
     static float GetRealTimeSeconds(const UObject* WorldContextObject);
     static float GetWorldDeltaSeconds(const UObject* WorldContextObject);
+
+    // Starts a sound that is not placed in the world; nothing with a null sound or without a world.
+    static void PlaySound2D(const UObject* WorldContextObject, USoundBase* Sound,
+                            float VolumeMultiplier = 1.f, float PitchMultiplier = 1.f, float StartTime = 0.f,
+                            USoundConcurrency* ConcurrencySettings = nullptr,
+                            const AActor* OwningActor = nullptr, bool bIsUISound = true);
+
+    // Option strings ("?key=value?other"): when Options starts with "?", Result is the text after it up
+    // to the next "?" and Options keeps the rest from that "?" (or becomes empty); otherwise Result is
+    // empty and Options stays. Answers whether an option was taken.
+    static bool GrabOption(FString& Options, FString& Result);
+    // Splits at the first "="; without one the whole pair is the key and the value is empty.
+    static void GetKeyValue(const FString& Pair, FString& Key, FString& Value);
 };

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "QuelvanUserWidget.h"
+
+// A user widget that restyles its parts whenever its properties are pushed to it (when its native widget
+// is made, and whenever scripts ask).
+class UQuelvanDesignableUserWidget : public UQuelvanUserWidget
+{
+    DECLARE_UCLASS(UQuelvanDesignableUserWidget, UQuelvanUserWidget, "/Script/QuelvanUI")
+
+public:
+    // The user widget's own synchronisation, then OnSynchronizeProperties.
+    void SynchronizeProperties() override
+    {
+        UQuelvanUserWidget::SynchronizeProperties();
+        OnSynchronizeProperties();
+    }
+
+protected:
+    // The script event; a subclass standing in for a script overrides the _Implementation.
+    void OnSynchronizeProperties() { OnSynchronizeProperties_Implementation(); }
+    virtual void OnSynchronizeProperties_Implementation() {}
+};
