@@ -254,6 +254,10 @@ public:
 
     FQuelvanDialogueBlockInfo CreateTextBlockInfo(int32 InSegmentIndex, int32 InStart, int32 InEnd,
                                                   FVector2D InPen);
+    // Puts a text or ruby widget on the canvas in an auto-sized slot, styled and (unless typed) filled.
+    UCanvasPanelSlot* PlaceTextWidget(UQuelvanTextBlock* InWidget, const FString& InText,
+                                      const FSlateColor& InColor, const FSlateColor& InShadowColor,
+                                      FVector2D InShadowOffset, const FSlateFontInfo& InFont);
     FQuelvanDialogueBlockInfo CreateImageBlockInfo(int32 InSegmentIndex, FVector2D InPen);
     FQuelvanDialogueBlockInfo CreateFlipbookBlockInfo(int32 InSegmentIndex, FVector2D InPen);
     // The style entry the segment's style was found at, or null.

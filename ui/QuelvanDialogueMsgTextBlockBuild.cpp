@@ -141,6 +141,31 @@ void UQuelvanDialogueMsgTextBlock::AddBlockToLine(FQuelvanDialogueBlockInfo&& In
     Line.DialogueBlockInfoList.push_back(std::move(InBlock));
 }
 
+UCanvasPanelSlot*
+UQuelvanDialogueMsgTextBlock::PlaceTextWidget(UQuelvanTextBlock* InWidget, const FString& InText,
+                                              const FSlateColor& InColor, const FSlateColor& InShadowColor,
+                                              FVector2D InShadowOffset, const FSlateFontInfo& InFont)
+{
+    // A fresh slot, also for a widget that an override hands back again.
+    RemoveChild(InWidget);
+    UCanvasPanelSlot* WidgetSlot = AddChildToCanvas(InWidget);
+    InWidget->SetColorAndOpacity(InColor);
+    InWidget->SetShadowColorAndOpacity(InShadowColor.GetSpecifiedColor());
+    InWidget->SetShadowOffset(InShadowOffset);
+    InWidget->SetFont(InFont);
+    InWidget->SetJustification(Justification);
+    // A typed message starts empty.
+    if (!bIsDialogueMsgText)
+    {
+        InWidget->SetText(FText::FromString(InText));
+    }
+    if (WidgetSlot)
+    {
+        WidgetSlot->SetAutoSize(true);
+    }
+    return WidgetSlot;
+}
+
 FQuelvanDialogueBlockInfo UQuelvanDialogueMsgTextBlock::CreateTextBlockInfo(int32 InSegmentIndex,
                                                                             int32 InStart, int32 InEnd,
                                                                             FVector2D InPen)
@@ -164,22 +189,10 @@ FQuelvanDialogueBlockInfo UQuelvanDialogueMsgTextBlock::CreateTextBlockInfo(int3
     Block.Widget = TextWidget;
     if (TextWidget)
     {
-        // A fresh slot, also for a widget that an override hands back again.
-        RemoveChild(TextWidget);
-        UCanvasPanelSlot* TextSlot = AddChildToCanvas(TextWidget);
-        TextWidget->SetColorAndOpacity(Seg.ColorAndOpacity);
-        TextWidget->SetShadowColorAndOpacity(Seg.ShadowColorAndOpacity.GetSpecifiedColor());
-        TextWidget->SetShadowOffset(Seg.ShadowOffset);
-        TextWidget->SetFont(Seg.Font);
-        TextWidget->SetJustification(Justification);
-        // A typed message starts empty.
-        if (!bIsDialogueMsgText)
-        {
-            TextWidget->SetText(FText::FromString(Block.MsgText));
-        }
+        UCanvasPanelSlot* TextSlot = PlaceTextWidget(TextWidget, Block.MsgText, Seg.ColorAndOpacity,
+                                                     Seg.ShadowColorAndOpacity, Seg.ShadowOffset, Seg.Font);
         if (TextSlot)
         {
-            TextSlot->SetAutoSize(true);
             TextSlot->SetPosition(Position);
         }
         TextWidget->SetVisibility(ESlateVisibility::HitTestInvisible);
@@ -193,21 +206,8 @@ FQuelvanDialogueBlockInfo UQuelvanDialogueMsgTextBlock::CreateTextBlockInfo(int3
         Block.RubyTextWidget = RubyWidget;
         if (RubyWidget)
         {
-            RemoveChild(RubyWidget);
-            UCanvasPanelSlot* RubySlot = AddChildToCanvas(RubyWidget);
-            RubyWidget->SetColorAndOpacity(Ruby.ColorAndOpacity);
-            RubyWidget->SetShadowColorAndOpacity(Ruby.ShadowColorAndOpacity.GetSpecifiedColor());
-            RubyWidget->SetShadowOffset(Ruby.ShadowOffset);
-            RubyWidget->SetFont(Ruby.Font);
-            RubyWidget->SetJustification(Justification);
-            if (!bIsDialogueMsgText)
-            {
-                RubyWidget->SetText(FText::FromString(Block.RubyText));
-            }
-            if (RubySlot)
-            {
-                RubySlot->SetAutoSize(true);
-            }
+            PlaceTextWidget(RubyWidget, Block.RubyText, Ruby.ColorAndOpacity, Ruby.ShadowColorAndOpacity,
+                            Ruby.ShadowOffset, Ruby.Font);
             UpdateBlockSize(Block);
             PlaceRubyText(Position, Block, Seg);
             RubyWidget->SetVisibility(ESlateVisibility::HitTestInvisible);
