@@ -16,8 +16,8 @@ void WarnShortestPathDeprecated(const char* KindName, const UQuelvanTweenEvent& 
         "removed in future plugin release, please recreate paramImpl and use bUseShortestPath instead.",
         KindName, Event.GetTweenEventParamRef().TweenEventName.ToString(),
         Target ? Target->GetName() : FString())));
-    Log.Notify(FText::FromString(FString("QuelvanTweenPlugin: Some parameter is deprecated")), EMessageSeverity::Info,
-               false);
+    Log.Notify(FText::FromString(FString("QuelvanTweenPlugin: Some parameter is deprecated")),
+               EMessageSeverity::Info, false);
 }
 } // namespace QuelvanTween
 

@@ -57,7 +57,8 @@ public:
 // earlier sweep left. With bUseShortestPath (or the deprecated bShortestPath, which also logs a warning
 // once) the lists are normalised into (-180, 180] at the first start.
 class UQuelvanTweenActorRotatorFromToEvent
-    : public TQuelvanTweenEventWithParam<UQuelvanTweenActorEvent, FQuelvanTweenEventActorRotatorFromToParameters>
+    : public TQuelvanTweenEventWithParam<UQuelvanTweenActorEvent,
+                                         FQuelvanTweenEventActorRotatorFromToParameters>
 {
     DECLARE_UCLASS(UQuelvanTweenActorRotatorFromToEvent, UQuelvanTweenActorEvent, "/Script/QuelvanTween")
 
@@ -71,7 +72,8 @@ public:
 
 // Scales the root (the relative scale in Local space, the world scale in World space).
 class UQuelvanTweenActorScaleFromToEvent
-    : public TQuelvanTweenEventWithParam<UQuelvanTweenActorEvent, FQuelvanTweenEventActorScaleFromToParameters>
+    : public TQuelvanTweenEventWithParam<UQuelvanTweenActorEvent,
+                                         FQuelvanTweenEventActorScaleFromToParameters>
 {
     DECLARE_UCLASS(UQuelvanTweenActorScaleFromToEvent, UQuelvanTweenActorEvent, "/Script/QuelvanTween")
 
@@ -86,7 +88,8 @@ public:
 // Colours every colour-bearing component of the actor through the tween function library. The capture
 // waits for the first start at which the target is alive.
 class UQuelvanTweenActorColorFromToEvent
-    : public TQuelvanTweenEventWithParam<UQuelvanTweenActorEvent, FQuelvanTweenEventActorColorFromToParameters>
+    : public TQuelvanTweenEventWithParam<UQuelvanTweenActorEvent,
+                                         FQuelvanTweenEventActorColorFromToParameters>
 {
     DECLARE_UCLASS(UQuelvanTweenActorColorFromToEvent, UQuelvanTweenActorEvent, "/Script/QuelvanTween")
 

@@ -13,7 +13,8 @@ void UQuelvanTweenFloatEvent::TweenStart()
 
 float UQuelvanTweenFloatEvent::GetCurrentLerp() const
 {
-    return EvaluateTweenList<float>(*this, TweenEventParamImpl, [this] { return CapturedOrZero(CapturedTweenValue); });
+    return EvaluateTweenList<float>(*this, TweenEventParamImpl,
+                                    [this] { return CapturedOrZero(CapturedTweenValue); });
 }
 
 void UQuelvanTweenVectorEvent::TweenStart()

@@ -39,7 +39,8 @@ public:
 };
 
 class UQuelvanTweenVector2DEvent
-    : public TQuelvanTweenEventWithParam<UQuelvanTweenBaseTypeEvent, FQuelvanTweenEventWidgetVector2DParameters>
+    : public TQuelvanTweenEventWithParam<UQuelvanTweenBaseTypeEvent,
+                                         FQuelvanTweenEventWidgetVector2DParameters>
 {
     DECLARE_UCLASS(UQuelvanTweenVector2DEvent, UQuelvanTweenBaseTypeEvent, "/Script/QuelvanTween")
 

@@ -3,8 +3,8 @@
 #include "QuelvanTweenEvent.h"
 #include "QuelvanTweenLerp.h"
 #include "QuelvanTweenParameters.h"
-#include "world/EngineTypes.h"
 #include "media/Curves.h"
+#include "world/EngineTypes.h"
 
 #include <optional>
 #include <type_traits>
@@ -82,11 +82,14 @@ inline void HoldVector2D(EQuelvanTweenVector2DConstraints::Type Constraint, cons
     Value.Y = Constraint == EQuelvanTweenVector2DConstraints::YOnly ? Origin.Y : Value.Y;
 }
 
-inline void HoldRotator(EQuelvanTweenRotatorConstraints::Type Constraint, const FRotator& Origin, FRotator& Value)
+inline void HoldRotator(EQuelvanTweenRotatorConstraints::Type Constraint, const FRotator& Origin,
+                        FRotator& Value)
 {
     using namespace EQuelvanTweenRotatorConstraints;
-    const bool bRoll = Constraint == RollOnly || Constraint == RollAndPitchOnly || Constraint == RollAndYawOnly;
-    const bool bPitch = Constraint == PitchOnly || Constraint == RollAndPitchOnly || Constraint == PitchAndYawOnly;
+    const bool bRoll =
+        Constraint == RollOnly || Constraint == RollAndPitchOnly || Constraint == RollAndYawOnly;
+    const bool bPitch =
+        Constraint == PitchOnly || Constraint == RollAndPitchOnly || Constraint == PitchAndYawOnly;
     const bool bYaw = Constraint == YawOnly || Constraint == PitchAndYawOnly || Constraint == RollAndYawOnly;
     Value.Roll = bRoll ? Origin.Roll : Value.Roll;
     Value.Pitch = bPitch ? Origin.Pitch : Value.Pitch;
@@ -131,7 +134,8 @@ FLinearColor EvaluateTweenColor(const UQuelvanTweenEvent& Event, const ParamsTyp
 {
     if (Params.bUseCustomCurve)
     {
-        return Params.CustomTweenCurve.CustomTweenCurve.GetLinearColorValue(QuelvanTweenClampAlpha(Event.CurrentAlpha));
+        return Params.CustomTweenCurve.CustomTweenCurve.GetLinearColorValue(
+            QuelvanTweenClampAlpha(Event.CurrentAlpha));
     }
     return EvaluateTweenList<FLinearColor>(Event, Params, [&Fallback] { return Fallback; });
 }

@@ -85,7 +85,8 @@ FLinearColor UQuelvanTweenFunctionLibrary::GetActorLinearColor(AActor* InActor, 
     return Result;
 }
 
-void UQuelvanTweenFunctionLibrary::SetActorLinearColor(AActor* InActor, const FLinearColor& InColor, bool bSRGB)
+void UQuelvanTweenFunctionLibrary::SetActorLinearColor(AActor* InActor, const FLinearColor& InColor,
+                                                       bool bSRGB)
 {
     if (!InActor)
     {

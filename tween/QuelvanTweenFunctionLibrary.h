@@ -91,18 +91,21 @@ public:
 
     // Store the actor's first spline component (in creation order) in paramImpl; false, leaving paramImpl
     // as it was, for a null actor or one without a spline component.
-    static bool SetTweenActorSplineComponentByActor(FQuelvanTweenEventActorMoveSplinePathParameters& paramImpl,
-                                                    AActor* pActor);
     static bool
-    SetTweenSceneComponentSplineComponentByActor(FQuelvanTweenEventSceneComponentMoveSplinePathParameters& paramImpl,
-                                                 AActor* pActor);
-    static bool SetTweenWidgetSplineComponentByActor(FQuelvanTweenEventWidgetMoveSplinePathParameters& paramImpl,
-                                                     AActor* pActor);
+    SetTweenActorSplineComponentByActor(FQuelvanTweenEventActorMoveSplinePathParameters& paramImpl,
+                                        AActor* pActor);
+    static bool SetTweenSceneComponentSplineComponentByActor(
+        FQuelvanTweenEventSceneComponentMoveSplinePathParameters& paramImpl, AActor* pActor);
+    static bool
+    SetTweenWidgetSplineComponentByActor(FQuelvanTweenEventWidgetMoveSplinePathParameters& paramImpl,
+                                         AActor* pActor);
     // Store the component (null too) and answer true.
-    static bool SetTweenActorSplineComponentByComponent(FQuelvanTweenEventActorMoveSplinePathParameters& paramImpl,
-                                                        USplineComponent* pSplineComponent);
+    static bool
+    SetTweenActorSplineComponentByComponent(FQuelvanTweenEventActorMoveSplinePathParameters& paramImpl,
+                                            USplineComponent* pSplineComponent);
     static bool SetTweenSceneComponentSplineComponentByComponent(
-        FQuelvanTweenEventSceneComponentMoveSplinePathParameters& paramImpl, USplineComponent* pSplineComponent);
+        FQuelvanTweenEventSceneComponentMoveSplinePathParameters& paramImpl,
+        USplineComponent* pSplineComponent);
     static bool
     SetTweenWidgetSplineComponentByComponent(FQuelvanTweenEventWidgetMoveSplinePathParameters& paramImpl,
                                              USplineComponent* pSplineComponent);

@@ -117,8 +117,8 @@ void UQuelvanTweenSceneComponentColorFromToEvent::TweenStart()
     Super::TweenStart();
     if (!CapturedTweenValue)
     {
-        CapturedTweenValue =
-            UQuelvanTweenFunctionLibrary::GetSceneComponentLinearColor(TweenEventParamImpl.TweenTargetWeakPtr.Get());
+        CapturedTweenValue = UQuelvanTweenFunctionLibrary::GetSceneComponentLinearColor(
+            TweenEventParamImpl.TweenTargetWeakPtr.Get());
     }
 }
 
@@ -135,5 +135,6 @@ void UQuelvanTweenSceneComponentColorFromToEvent::TweenUpdate()
     {
         return;
     }
-    UQuelvanTweenFunctionLibrary::SetSceneComponentLinearColor(Target, GetCurrentLerp(), TweenEventParamImpl.bSRGB);
+    UQuelvanTweenFunctionLibrary::SetSceneComponentLinearColor(Target, GetCurrentLerp(),
+                                                               TweenEventParamImpl.bSRGB);
 }

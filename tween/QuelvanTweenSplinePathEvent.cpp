@@ -51,7 +51,8 @@ float UQuelvanTweenSplinePathEvent::GetCurrentLerp() const
 FVector UQuelvanTweenSplinePathEvent::GetCurrentLocation() const
 {
     const USplineComponent* Spline = TweenEventParamImpl.SplineComponent.Get();
-    return Spline ? Spline->GetLocationAtTime(SplineTime(*this, TweenEventParamImpl), SplineSpace(TweenEventParamImpl),
+    return Spline ? Spline->GetLocationAtTime(SplineTime(*this, TweenEventParamImpl),
+                                              SplineSpace(TweenEventParamImpl),
                                               TweenEventParamImpl.bUseConstantVelocity)
                   : FVector::ZeroVector;
 }
@@ -59,7 +60,8 @@ FVector UQuelvanTweenSplinePathEvent::GetCurrentLocation() const
 FRotator UQuelvanTweenSplinePathEvent::GetCurrentRotation() const
 {
     const USplineComponent* Spline = TweenEventParamImpl.SplineComponent.Get();
-    return Spline ? Spline->GetRotationAtTime(SplineTime(*this, TweenEventParamImpl), SplineSpace(TweenEventParamImpl),
+    return Spline ? Spline->GetRotationAtTime(SplineTime(*this, TweenEventParamImpl),
+                                              SplineSpace(TweenEventParamImpl),
                                               TweenEventParamImpl.bUseConstantVelocity)
                   : FRotator::ZeroRotator;
 }
@@ -96,7 +98,8 @@ void UQuelvanTweenActorMoveSplinePathEvent::TweenUpdate()
     const bool bFinishedBefore = TweenState == 2;
     const auto Proceed = [&]() -> bool
     {
-        return (bFinishedBefore || TweenState != 2) && Params.TweenTargetWeakPtr.Get() && Params.SplineComponent.Get();
+        return (bFinishedBefore || TweenState != 2) && Params.TweenTargetWeakPtr.Get() &&
+               Params.SplineComponent.Get();
     };
     if (!Proceed())
     {
@@ -106,8 +109,8 @@ void UQuelvanTweenActorMoveSplinePathEvent::TweenUpdate()
     const EQuelvanTweenCoordinateSpace::Type Space = Params.TransformParam.CoordinateSpaceType;
     if (Params.bTweenLocation)
     {
-        FVector Location =
-            Params.SplineComponent.Get()->GetLocationAtTime(Time, SplineSpace(Params), Params.bUseConstantVelocity);
+        FVector Location = Params.SplineComponent.Get()->GetLocationAtTime(Time, SplineSpace(Params),
+                                                                           Params.bUseConstantVelocity);
         AActor* Target = Params.TweenTargetWeakPtr.Get();
         HoldVector(Params.LocationConstraintType, ActorLocationInSpace(Target, Space), Location);
         WriteActorLocation(Target, Location, Params.TransformParam);
@@ -119,8 +122,8 @@ void UQuelvanTweenActorMoveSplinePathEvent::TweenUpdate()
     }
     if (Params.bTweenRotation)
     {
-        FRotator Rotation =
-            Params.SplineComponent.Get()->GetRotationAtTime(Time, SplineSpace(Params), Params.bUseConstantVelocity);
+        FRotator Rotation = Params.SplineComponent.Get()->GetRotationAtTime(Time, SplineSpace(Params),
+                                                                            Params.bUseConstantVelocity);
         AActor* Target = Params.TweenTargetWeakPtr.Get();
         HoldRotator(Params.RotatorConstraintType, ActorRotationInSpace(Target, Space), Rotation);
         WriteActorRotation(Target, Rotation, Params.TransformParam);
@@ -157,7 +160,8 @@ void UQuelvanTweenSceneComponentMoveSplinePathEvent::TweenUpdate()
     const bool bFinishedBefore = TweenState == 2;
     const auto Proceed = [&]() -> bool
     {
-        return (bFinishedBefore || TweenState != 2) && Params.TweenTargetWeakPtr.Get() && Params.SplineComponent.Get();
+        return (bFinishedBefore || TweenState != 2) && Params.TweenTargetWeakPtr.Get() &&
+               Params.SplineComponent.Get();
     };
     if (!Proceed())
     {
@@ -167,8 +171,8 @@ void UQuelvanTweenSceneComponentMoveSplinePathEvent::TweenUpdate()
     const EQuelvanTweenCoordinateSpace::Type Space = Params.TransformParam.CoordinateSpaceType;
     if (Params.bTweenLocation)
     {
-        FVector Location =
-            Params.SplineComponent.Get()->GetLocationAtTime(Time, SplineSpace(Params), Params.bUseConstantVelocity);
+        FVector Location = Params.SplineComponent.Get()->GetLocationAtTime(Time, SplineSpace(Params),
+                                                                           Params.bUseConstantVelocity);
         USceneComponent* Target = Params.TweenTargetWeakPtr.Get();
         HoldVector(Params.LocationConstraintType, ComponentLocationInSpace(Target, Space), Location);
         WriteComponentLocation(Target, Location, Params.TransformParam);
@@ -180,8 +184,8 @@ void UQuelvanTweenSceneComponentMoveSplinePathEvent::TweenUpdate()
     }
     if (Params.bTweenRotation)
     {
-        FRotator Rotation =
-            Params.SplineComponent.Get()->GetRotationAtTime(Time, SplineSpace(Params), Params.bUseConstantVelocity);
+        FRotator Rotation = Params.SplineComponent.Get()->GetRotationAtTime(Time, SplineSpace(Params),
+                                                                            Params.bUseConstantVelocity);
         USceneComponent* Target = Params.TweenTargetWeakPtr.Get();
         HoldRotator(Params.RotatorConstraintType, ComponentRotationInSpace(Target, Space), Rotation);
         WriteComponentRotation(Target, Rotation, Params.TransformParam);
@@ -256,7 +260,8 @@ void UQuelvanTweenWidgetMoveSplinePathEvent::TweenUpdate()
     if (Params.bTweenSheer)
     {
         FRotator Rotation = Spline->GetRotationAtTime(Time, Space, Params.bUseConstantVelocity);
-        HoldRotator(Params.RotatorConstraintType, FRotator(Render.Angle, Render.Shear.Y, Render.Shear.X), Rotation);
+        HoldRotator(Params.RotatorConstraintType, FRotator(Render.Angle, Render.Shear.Y, Render.Shear.X),
+                    Rotation);
         Target->SetRenderShear(FVector2D(Rotation.Roll, Rotation.Yaw));
     }
     if (Params.bTweenScale)

@@ -76,7 +76,8 @@ public:
 
 // Makes the root Movable at every start.
 class UQuelvanTweenActorMoveSplinePathEvent
-    : public TQuelvanTweenEventWithParam<UQuelvanTweenActorEvent, FQuelvanTweenEventActorMoveSplinePathParameters>
+    : public TQuelvanTweenEventWithParam<UQuelvanTweenActorEvent,
+                                         FQuelvanTweenEventActorMoveSplinePathParameters>
 {
     DECLARE_UCLASS(UQuelvanTweenActorMoveSplinePathEvent, UQuelvanTweenActorEvent, "/Script/QuelvanTween")
 
@@ -107,7 +108,8 @@ public:
 // the same places: the position (and the slot's Z order for the depth), the angle for the pitch, the
 // shear for the roll (X) and the yaw (Y), the scale or size. No sweep or collision applies.
 class UQuelvanTweenWidgetMoveSplinePathEvent
-    : public TQuelvanTweenEventWithParam<UQuelvanTweenWidgetEvent, FQuelvanTweenEventWidgetMoveSplinePathParameters>
+    : public TQuelvanTweenEventWithParam<UQuelvanTweenWidgetEvent,
+                                         FQuelvanTweenEventWidgetMoveSplinePathParameters>
 {
     DECLARE_UCLASS(UQuelvanTweenWidgetMoveSplinePathEvent, UQuelvanTweenWidgetEvent, "/Script/QuelvanTween")
 

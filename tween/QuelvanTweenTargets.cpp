@@ -66,7 +66,8 @@ void WriteActorLocation(AActor* Actor, const FVector& Value, FQuelvanTweenEventT
     }
 }
 
-void WriteActorRotation(AActor* Actor, const FRotator& Value, FQuelvanTweenEventTransformParam& TransformParam)
+void WriteActorRotation(AActor* Actor, const FRotator& Value,
+                        FQuelvanTweenEventTransformParam& TransformParam)
 {
     if (TransformParam.CoordinateSpaceType == EQuelvanTweenCoordinateSpace::World)
     {
@@ -152,7 +153,8 @@ void WriteComponentRotation(USceneComponent* Component, const FRotator& Value,
     }
 }
 
-void WriteComponentScale(USceneComponent* Component, const FVector& Value, EQuelvanTweenCoordinateSpace::Type Space)
+void WriteComponentScale(USceneComponent* Component, const FVector& Value,
+                         EQuelvanTweenCoordinateSpace::Type Space)
 {
     if (Space == EQuelvanTweenCoordinateSpace::World)
     {

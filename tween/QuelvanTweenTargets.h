@@ -18,8 +18,10 @@ FVector ActorScaleInSpace(const AActor* Actor, EQuelvanTweenCoordinateSpace::Typ
 // Sweep as TransformParam says, the hit going to its SweepHitResult. The rotation is swept only in Local
 // space (in World space the engine's setter takes no sweep); a rotation never reports a hit, so the hit
 // of an earlier location write stands.
-void WriteActorLocation(AActor* Actor, const FVector& Value, FQuelvanTweenEventTransformParam& TransformParam);
-void WriteActorRotation(AActor* Actor, const FRotator& Value, FQuelvanTweenEventTransformParam& TransformParam);
+void WriteActorLocation(AActor* Actor, const FVector& Value,
+                        FQuelvanTweenEventTransformParam& TransformParam);
+void WriteActorRotation(AActor* Actor, const FRotator& Value,
+                        FQuelvanTweenEventTransformParam& TransformParam);
 void WriteActorScale(AActor* Actor, const FVector& Value, EQuelvanTweenCoordinateSpace::Type Space);
 
 // Scene component, Local space: its relative transform (the rotation read through its quaternion, so
@@ -32,7 +34,8 @@ void WriteComponentLocation(USceneComponent* Component, const FVector& Value,
                             FQuelvanTweenEventTransformParam& TransformParam);
 void WriteComponentRotation(USceneComponent* Component, const FRotator& Value,
                             FQuelvanTweenEventTransformParam& TransformParam);
-void WriteComponentScale(USceneComponent* Component, const FVector& Value, EQuelvanTweenCoordinateSpace::Type Space);
+void WriteComponentScale(USceneComponent* Component, const FVector& Value,
+                         EQuelvanTweenCoordinateSpace::Type Space);
 
 // The colour of a user widget, a text block (its specified colour, the linked one when linked), an image
 // or a button (its colour and opacity, not its background), tested in that order; false, leaving OutColor

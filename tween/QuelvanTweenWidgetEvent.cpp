@@ -62,8 +62,8 @@ void UQuelvanTweenWidgetMoveFromToEvent::TweenStart()
     Super::TweenStart();
     if (!CapturedTweenValue)
     {
-        CapturedTweenValue =
-            WidgetPosition(TweenEventParamImpl.TweenTargetWeakPtr.Get(), TweenEventParamImpl.CoordinateSpaceType);
+        CapturedTweenValue = WidgetPosition(TweenEventParamImpl.TweenTargetWeakPtr.Get(),
+                                            TweenEventParamImpl.CoordinateSpaceType);
     }
 }
 
@@ -71,9 +71,10 @@ FVector2D UQuelvanTweenWidgetMoveFromToEvent::GetCurrentLerp() const
 {
     FVector2D Value = EvaluateTweenList<FVector2D>(*this, TweenEventParamImpl,
                                                    [this] { return CapturedOrZero(CapturedTweenValue); });
-    HoldVector2D(TweenEventParamImpl.ConstraintType,
-                 WidgetPosition(TweenEventParamImpl.TweenTargetWeakPtr.Get(), TweenEventParamImpl.CoordinateSpaceType),
-                 Value);
+    HoldVector2D(
+        TweenEventParamImpl.ConstraintType,
+        WidgetPosition(TweenEventParamImpl.TweenTargetWeakPtr.Get(), TweenEventParamImpl.CoordinateSpaceType),
+        Value);
     return Value;
 }
 
@@ -120,7 +121,8 @@ void UQuelvanTweenWidgetRotatorFromToEvent::TweenStart()
 
 float UQuelvanTweenWidgetRotatorFromToEvent::GetCurrentLerp() const
 {
-    return EvaluateTweenList<float>(*this, TweenEventParamImpl, [this] { return CapturedOrZero(CapturedTweenValue); });
+    return EvaluateTweenList<float>(*this, TweenEventParamImpl,
+                                    [this] { return CapturedOrZero(CapturedTweenValue); });
 }
 
 void UQuelvanTweenWidgetRotatorFromToEvent::TweenUpdate()
@@ -146,9 +148,10 @@ FVector2D UQuelvanTweenWidgetScaleFromToEvent::GetCurrentLerp() const
 {
     FVector2D Value = EvaluateTweenList<FVector2D>(*this, TweenEventParamImpl,
                                                    [this] { return CapturedOrZero(CapturedTweenValue); });
-    HoldVector2D(TweenEventParamImpl.ConstraintType,
-                 WidgetSize(TweenEventParamImpl.TweenTargetWeakPtr.Get(), TweenEventParamImpl.CoordinateSpaceType),
-                 Value);
+    HoldVector2D(
+        TweenEventParamImpl.ConstraintType,
+        WidgetSize(TweenEventParamImpl.TweenTargetWeakPtr.Get(), TweenEventParamImpl.CoordinateSpaceType),
+        Value);
     return Value;
 }
 
@@ -184,8 +187,8 @@ FVector2D UQuelvanTweenWidgetSheerFromToEvent::GetCurrentLerp() const
 {
     FVector2D Value = EvaluateTweenList<FVector2D>(*this, TweenEventParamImpl,
                                                    [this] { return CapturedOrZero(CapturedTweenValue); });
-    HoldVector2D(TweenEventParamImpl.ConstraintType, WidgetShear(TweenEventParamImpl.TweenTargetWeakPtr.Get()),
-                 Value);
+    HoldVector2D(TweenEventParamImpl.ConstraintType,
+                 WidgetShear(TweenEventParamImpl.TweenTargetWeakPtr.Get()), Value);
     return Value;
 }
 

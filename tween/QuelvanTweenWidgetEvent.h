@@ -75,7 +75,8 @@ struct FQuelvanTweenEventSlateWidgetRotatorFromToParameters : FQuelvanTweenEvent
 
 // The render translation, or the canvas slot's position.
 class UQuelvanTweenWidgetMoveFromToEvent
-    : public TQuelvanTweenEventWithParam<UQuelvanTweenWidgetEvent, FQuelvanTweenEventWidgetMoveFromToParameters>
+    : public TQuelvanTweenEventWithParam<UQuelvanTweenWidgetEvent,
+                                         FQuelvanTweenEventWidgetMoveFromToParameters>
 {
     DECLARE_UCLASS(UQuelvanTweenWidgetMoveFromToEvent, UQuelvanTweenWidgetEvent, "/Script/QuelvanTween")
 
@@ -90,7 +91,8 @@ public:
 // The render angle in degrees; no constraint. The whole-degree reduction of bShortestPath is done in
 // floating point, so no list value can overflow an integer.
 class UQuelvanTweenWidgetRotatorFromToEvent
-    : public TQuelvanTweenEventWithParam<UQuelvanTweenWidgetEvent, FQuelvanTweenEventWidgetRotatorFromToParameters>
+    : public TQuelvanTweenEventWithParam<UQuelvanTweenWidgetEvent,
+                                         FQuelvanTweenEventWidgetRotatorFromToParameters>
 {
     DECLARE_UCLASS(UQuelvanTweenWidgetRotatorFromToEvent, UQuelvanTweenWidgetEvent, "/Script/QuelvanTween")
 
@@ -104,7 +106,8 @@ public:
 
 // The render scale, or the canvas slot's size.
 class UQuelvanTweenWidgetScaleFromToEvent
-    : public TQuelvanTweenEventWithParam<UQuelvanTweenWidgetEvent, FQuelvanTweenEventWidgetScaleFromToParameters>
+    : public TQuelvanTweenEventWithParam<UQuelvanTweenWidgetEvent,
+                                         FQuelvanTweenEventWidgetScaleFromToParameters>
 {
     DECLARE_UCLASS(UQuelvanTweenWidgetScaleFromToEvent, UQuelvanTweenWidgetEvent, "/Script/QuelvanTween")
 
@@ -118,7 +121,8 @@ public:
 
 // The render shear, in either space.
 class UQuelvanTweenWidgetSheerFromToEvent
-    : public TQuelvanTweenEventWithParam<UQuelvanTweenWidgetEvent, FQuelvanTweenEventWidgetSheerFromToParameters>
+    : public TQuelvanTweenEventWithParam<UQuelvanTweenWidgetEvent,
+                                         FQuelvanTweenEventWidgetSheerFromToParameters>
 {
     DECLARE_UCLASS(UQuelvanTweenWidgetSheerFromToEvent, UQuelvanTweenWidgetEvent, "/Script/QuelvanTween")
 
@@ -134,7 +138,8 @@ public:
 // text block's font outline takes the colour's alpha too, so an outlined text fades with its fill. The
 // capture waits for the first start with a live widget of one of those classes.
 class UQuelvanTweenWidgetColorFromToEvent
-    : public TQuelvanTweenEventWithParam<UQuelvanTweenWidgetEvent, FQuelvanTweenEventWidgetColorFromToParameters>
+    : public TQuelvanTweenEventWithParam<UQuelvanTweenWidgetEvent,
+                                         FQuelvanTweenEventWidgetColorFromToParameters>
 {
     DECLARE_UCLASS(UQuelvanTweenWidgetColorFromToEvent, UQuelvanTweenWidgetEvent, "/Script/QuelvanTween")
 

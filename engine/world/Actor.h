@@ -99,12 +99,13 @@ public:
     // Sweeps and hits as USceneComponent's setters have them: only the translation sweeps, and a call that
     // only rotates leaves the hit as it was. SetActorLocation answers false without a root or when a sweep
     // let the root move not at all.
-    bool SetActorLocation(const FVector& NewLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
+    bool SetActorLocation(const FVector& NewLocation, bool bSweep = false,
+                          FHitResult* OutSweepHitResult = nullptr,
                           ETeleportType Teleport = ETeleportType::None);
     // Never swept.
     bool SetActorRotation(const FRotator& NewRotation, ETeleportType Teleport = ETeleportType::None);
-    bool SetActorLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation, bool bSweep = false,
-                                     FHitResult* OutSweepHitResult = nullptr,
+    bool SetActorLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation,
+                                     bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
                                      ETeleportType Teleport = ETeleportType::None);
     void SetActorScale3D(const FVector& NewScale3D);
     void SetActorRelativeLocation(const FVector& NewRelativeLocation, bool bSweep = false,

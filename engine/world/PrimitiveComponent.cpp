@@ -90,7 +90,8 @@ struct FGrownShape
         }
         // Inside the box part: out through the nearest face.
         const int Axis = Q.X >= Q.Y && Q.X >= Q.Z ? 0 : (Q.Y >= Q.Z ? 1 : 2);
-        return FVec3d(Axis == 0 ? SignOf(D.X) : 0.0, Axis == 1 ? SignOf(D.Y) : 0.0, Axis == 2 ? SignOf(D.Z) : 0.0);
+        return FVec3d(Axis == 0 ? SignOf(D.X) : 0.0, Axis == 1 ? SignOf(D.Y) : 0.0,
+                      Axis == 2 ? SignOf(D.Z) : 0.0);
     }
 };
 
@@ -200,7 +201,8 @@ double SafeSize(float V)
 
 UPrimitiveComponent::~UPrimitiveComponent()
 {
-    std::erase_if(RegisteredPrimitives(), [](const TWeakObjectPtr<UPrimitiveComponent>& P) { return !P.Get(true); });
+    std::erase_if(RegisteredPrimitives(),
+                  [](const TWeakObjectPtr<UPrimitiveComponent>& P) { return !P.Get(true); });
 }
 
 void UPrimitiveComponent::OnRegister()
@@ -238,8 +240,8 @@ FCollisionShape UPrimitiveComponent::GetScaledCollisionShape() const
 
 bool UPrimitiveComponent::BlocksSweeps() const
 {
-    const bool bQueries =
-        CollisionEnabled == ECollisionEnabled::QueryOnly || CollisionEnabled == ECollisionEnabled::QueryAndPhysics;
+    const bool bQueries = CollisionEnabled == ECollisionEnabled::QueryOnly ||
+                          CollisionEnabled == ECollisionEnabled::QueryAndPhysics;
     return CollisionShape.HasVolume() && bQueries && CollisionResponse == ECR_Block && IsRegistered() &&
            !IsBeingDestroyed();
 }

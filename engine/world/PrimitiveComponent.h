@@ -75,7 +75,10 @@ public:
 
     void SetCollisionEnabled(ECollisionEnabled::Type NewType) { CollisionEnabled = NewType; }
     ECollisionEnabled::Type GetCollisionEnabled() const { return CollisionEnabled; }
-    void SetCollisionResponseToAllChannels(ECollisionResponse NewResponse) { CollisionResponse = NewResponse; }
+    void SetCollisionResponseToAllChannels(ECollisionResponse NewResponse)
+    {
+        CollisionResponse = NewResponse;
+    }
     ECollisionResponse GetCollisionResponse() const { return CollisionResponse; }
     void SetCollisionShape(const FCollisionShape& NewShape) { CollisionShape = NewShape; }
     const FCollisionShape& GetCollisionShape() const { return CollisionShape; }

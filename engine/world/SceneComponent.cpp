@@ -18,7 +18,8 @@ bool USceneComponent::CheckStaticMobilityAndWarn()
     return false;
 }
 
-bool USceneComponent::SweepComponent(const FVector& /*Start*/, const FVector& /*End*/, FHitResult& /*OutHit*/) const
+bool USceneComponent::SweepComponent(const FVector& /*Start*/, const FVector& /*End*/,
+                                     FHitResult& /*OutHit*/) const
 {
     return false;
 }
@@ -43,7 +44,8 @@ void USceneComponent::MoveToRelative(FVector NewLocation, const FRotator& NewRot
         if (!(Start == End) && SweepComponent(Start, End, Hit))
         {
             // Only a blocked move goes back through the parent; a free one keeps the location exactly.
-            NewLocation = Parent ? Parent->ComponentToWorld.InverseTransformPosition(Hit.Location) : Hit.Location;
+            NewLocation =
+                Parent ? Parent->ComponentToWorld.InverseTransformPosition(Hit.Location) : Hit.Location;
             if (OutSweepHitResult)
             {
                 *OutSweepHitResult = Hit;
@@ -59,8 +61,8 @@ void USceneComponent::MoveToRelative(FVector NewLocation, const FRotator& NewRot
     UpdateComponentToWorld();
 }
 
-void USceneComponent::SetRelativeLocation(const FVector& NewLocation, bool bSweep, FHitResult* OutSweepHitResult,
-                                          ETeleportType /*Teleport*/)
+void USceneComponent::SetRelativeLocation(const FVector& NewLocation, bool bSweep,
+                                          FHitResult* OutSweepHitResult, ETeleportType /*Teleport*/)
 {
     MoveToRelative(NewLocation, RelativeRotation, true, bSweep, OutSweepHitResult);
 }
@@ -129,7 +131,8 @@ void USceneComponent::SetWorldRotation(const FRotator& NewRotation, bool /*bSwee
 
 void USceneComponent::SetWorldScale3D(const FVector& NewScale)
 {
-    SetRelativeScale3D(AttachParent.Get() ? NewScale * GetParentTransform().GetScale3D().Reciprocal() : NewScale);
+    SetRelativeScale3D(AttachParent.Get() ? NewScale * GetParentTransform().GetScale3D().Reciprocal()
+                                          : NewScale);
 }
 
 void USceneComponent::SetWorldLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation,
@@ -154,8 +157,8 @@ void USceneComponent::SetWorldTransform(const FTransform& NewTransform, bool bSw
 {
     if (AttachParent.Get())
     {
-        SetRelativeTransform(NewTransform.GetRelativeTransform(GetParentTransform()), bSweep, OutSweepHitResult,
-                             Teleport);
+        SetRelativeTransform(NewTransform.GetRelativeTransform(GetParentTransform()), bSweep,
+                             OutSweepHitResult, Teleport);
     }
     else
     {

@@ -31,20 +31,23 @@ public:
     // swept: a call that only rotates leaves *OutSweepHitResult as it was. Children follow and are not
     // swept. There is no physics, so the teleport type changes nothing.
     void SetRelativeLocation(const FVector& NewLocation, bool bSweep = false,
-                             FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+                             FHitResult* OutSweepHitResult = nullptr,
+                             ETeleportType Teleport = ETeleportType::None);
     void SetRelativeRotation(const FRotator& NewRotation, bool bSweep = false,
-                             FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+                             FHitResult* OutSweepHitResult = nullptr,
+                             ETeleportType Teleport = ETeleportType::None);
     void SetRelativeScale3D(const FVector& NewScale3D);
     void SetRelativeLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation,
                                         bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
                                         ETeleportType Teleport = ETeleportType::None);
     // The stored rotator stays exactly as it is when NewRotation is its own quaternion, so a move that
     // passes the current rotation back does not rewrite it.
-    void SetRelativeLocationAndRotation(const FVector& NewLocation, const FQuat& NewRotation, bool bSweep = false,
-                                        FHitResult* OutSweepHitResult = nullptr,
+    void SetRelativeLocationAndRotation(const FVector& NewLocation, const FQuat& NewRotation,
+                                        bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
                                         ETeleportType Teleport = ETeleportType::None);
     void SetRelativeTransform(const FTransform& NewTransform, bool bSweep = false,
-                              FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+                              FHitResult* OutSweepHitResult = nullptr,
+                              ETeleportType Teleport = ETeleportType::None);
 
     const FTransform& GetComponentTransform() const { return ComponentToWorld; }
     FVector GetComponentLocation() const { return ComponentToWorld.GetLocation(); }
@@ -56,17 +59,20 @@ public:
     FVector GetUpVector() const { return ComponentToWorld.GetRotation().GetAxisZ(); }
     // Through the parent's world transform; without a parent these are the relative setters (the
     // rotator kept as given). Sweeps and hits as for the relative setters.
-    void SetWorldLocation(const FVector& NewLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
+    void SetWorldLocation(const FVector& NewLocation, bool bSweep = false,
+                          FHitResult* OutSweepHitResult = nullptr,
                           ETeleportType Teleport = ETeleportType::None);
-    void SetWorldRotation(const FRotator& NewRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
+    void SetWorldRotation(const FRotator& NewRotation, bool bSweep = false,
+                          FHitResult* OutSweepHitResult = nullptr,
                           ETeleportType Teleport = ETeleportType::None);
     // A zero parent scale component gives a zero relative one, never infinity.
     void SetWorldScale3D(const FVector& NewScale);
-    void SetWorldLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation, bool bSweep = false,
-                                     FHitResult* OutSweepHitResult = nullptr,
+    void SetWorldLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation,
+                                     bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
                                      ETeleportType Teleport = ETeleportType::None);
     void SetWorldTransform(const FTransform& NewTransform, bool bSweep = false,
-                           FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+                           FHitResult* OutSweepHitResult = nullptr,
+                           ETeleportType Teleport = ETeleportType::None);
 
     // For constructors: sets the parent without touching the relative transform.
     void SetupAttachment(USceneComponent* InParent, FName InSocketName = NAME_None);

@@ -143,7 +143,8 @@ void USplineComponent::SetSplinePoints(const std::vector<FVector>& InPoints,
 }
 
 void USplineComponent::SetLocationAtSplinePoint(int32 PointIndex, const FVector& InLocation,
-                                                ESplineCoordinateSpace::Type CoordinateSpace, bool /*bUpdateSpline*/)
+                                                ESplineCoordinateSpace::Type CoordinateSpace,
+                                                bool /*bUpdateSpline*/)
 {
     if (PointIndex < 0 || PointIndex >= GetNumberOfSplinePoints())
     {
@@ -156,7 +157,8 @@ void USplineComponent::SetLocationAtSplinePoint(int32 PointIndex, const FVector&
 }
 
 void USplineComponent::SetTangentAtSplinePoint(int32 PointIndex, const FVector& InTangent,
-                                               ESplineCoordinateSpace::Type CoordinateSpace, bool /*bUpdateSpline*/)
+                                               ESplineCoordinateSpace::Type CoordinateSpace,
+                                               bool /*bUpdateSpline*/)
 {
     if (PointIndex < 0 || PointIndex >= GetNumberOfSplinePoints())
     {
@@ -173,7 +175,8 @@ void USplineComponent::SetTangentAtSplinePoint(int32 PointIndex, const FVector& 
 }
 
 void USplineComponent::SetRotationAtSplinePoint(int32 PointIndex, const FRotator& InRotation,
-                                                ESplineCoordinateSpace::Type CoordinateSpace, bool /*bUpdateSpline*/)
+                                                ESplineCoordinateSpace::Type CoordinateSpace,
+                                                bool /*bUpdateSpline*/)
 {
     if (PointIndex < 0 || PointIndex >= GetNumberOfSplinePoints())
     {
@@ -196,7 +199,8 @@ void USplineComponent::SetScaleAtSplinePoint(int32 PointIndex, const FVector& In
     MarkDirty();
 }
 
-void USplineComponent::SetSplinePointType(int32 PointIndex, ESplinePointType::Type Type, bool /*bUpdateSpline*/)
+void USplineComponent::SetSplinePointType(int32 PointIndex, ESplinePointType::Type Type,
+                                          bool /*bUpdateSpline*/)
 {
     if (PointIndex < 0 || PointIndex >= GetNumberOfSplinePoints())
     {
@@ -233,7 +237,7 @@ int32 USplineComponent::NextIndex(int32 Index) const
 ESplinePointType::Type USplineComponent::GetSplinePointType(int32 PointIndex) const
 {
     return PointIndex >= 0 && PointIndex < GetNumberOfSplinePoints() ? Points[size_t(PointIndex)].Type
-                                                                      : ESplinePointType::Curve;
+                                                                     : ESplinePointType::Curve;
 }
 
 void USplineComponent::Refresh() const
@@ -364,7 +368,7 @@ FVector USplineComponent::GetLocationAtSplinePoint(int32 PointIndex,
     }
     const FVector& Local = Points[size_t(PointIndex)].Position;
     return CoordinateSpace == ESplineCoordinateSpace::World ? GetComponentTransform().TransformPosition(Local)
-                                                             : Local;
+                                                            : Local;
 }
 
 FVector USplineComponent::GetArriveTangentAtSplinePoint(int32 PointIndex,
@@ -376,7 +380,8 @@ FVector USplineComponent::GetArriveTangentAtSplinePoint(int32 PointIndex,
     }
     Refresh();
     const FVector& Local = ArriveTangents[size_t(PointIndex)];
-    return CoordinateSpace == ESplineCoordinateSpace::World ? GetComponentTransform().TransformVector(Local) : Local;
+    return CoordinateSpace == ESplineCoordinateSpace::World ? GetComponentTransform().TransformVector(Local)
+                                                            : Local;
 }
 
 FVector USplineComponent::GetLeaveTangentAtSplinePoint(int32 PointIndex,
@@ -388,22 +393,26 @@ FVector USplineComponent::GetLeaveTangentAtSplinePoint(int32 PointIndex,
     }
     Refresh();
     const FVector& Local = LeaveTangents[size_t(PointIndex)];
-    return CoordinateSpace == ESplineCoordinateSpace::World ? GetComponentTransform().TransformVector(Local) : Local;
+    return CoordinateSpace == ESplineCoordinateSpace::World ? GetComponentTransform().TransformVector(Local)
+                                                            : Local;
 }
 
-FVector USplineComponent::GetLocationAtSplineInputKey(float InKey, ESplineCoordinateSpace::Type CoordinateSpace) const
+FVector USplineComponent::GetLocationAtSplineInputKey(float InKey,
+                                                      ESplineCoordinateSpace::Type CoordinateSpace) const
 {
     Refresh();
     const FVector Local = LocalLocation(Locate(InKey));
     return CoordinateSpace == ESplineCoordinateSpace::World ? GetComponentTransform().TransformPosition(Local)
-                                                             : Local;
+                                                            : Local;
 }
 
-FVector USplineComponent::GetTangentAtSplineInputKey(float InKey, ESplineCoordinateSpace::Type CoordinateSpace) const
+FVector USplineComponent::GetTangentAtSplineInputKey(float InKey,
+                                                     ESplineCoordinateSpace::Type CoordinateSpace) const
 {
     Refresh();
     const FVector Local = LocalDerivative(Locate(InKey));
-    return CoordinateSpace == ESplineCoordinateSpace::World ? GetComponentTransform().TransformVector(Local) : Local;
+    return CoordinateSpace == ESplineCoordinateSpace::World ? GetComponentTransform().TransformVector(Local)
+                                                            : Local;
 }
 
 FVector USplineComponent::GetDirectionAtSplineInputKey(float InKey,
@@ -438,7 +447,8 @@ FQuat USplineComponent::GetQuaternionAtSplineInputKey(float InKey,
 {
     Refresh();
     const FQuat Local = LocalQuaternion(InKey);
-    return CoordinateSpace == ESplineCoordinateSpace::World ? (GetComponentQuat() * Local).GetNormalized() : Local;
+    return CoordinateSpace == ESplineCoordinateSpace::World ? (GetComponentQuat() * Local).GetNormalized()
+                                                            : Local;
 }
 
 FRotator USplineComponent::GetRotationAtSplineInputKey(float InKey,
@@ -465,7 +475,8 @@ FVector USplineComponent::GetScaleAtSplineInputKey(float InKey) const
     {
         return FMath::Lerp(P0.Scale, P1.Scale, At.Alpha);
     }
-    return Hermite(P0.Scale, ScaleTangents[size_t(At.From)], P1.Scale, ScaleTangents[size_t(At.To)], At.Alpha);
+    return Hermite(P0.Scale, ScaleTangents[size_t(At.From)], P1.Scale, ScaleTangents[size_t(At.To)],
+                   At.Alpha);
 }
 
 float USplineComponent::GetSplineLength() const
@@ -483,7 +494,8 @@ float USplineComponent::GetDistanceAlongSplineAtSplineInputKey(float InKey) cons
         return 0.f;
     }
     const FSegmentPoint At = Locate(InKey);
-    const int32 Step = FMath::Min(int32(At.Alpha * float(ReparamStepsPerSegment)), ReparamStepsPerSegment - 1);
+    const int32 Step =
+        FMath::Min(int32(At.Alpha * float(ReparamStepsPerSegment)), ReparamStepsPerSegment - 1);
     const float StepStart = float(Step) / float(ReparamStepsPerSegment);
     return ReparamDistances[size_t(At.From * ReparamStepsPerSegment + Step)] +
            SegmentLength(At.From, StepStart, At.Alpha);
@@ -526,7 +538,8 @@ float USplineComponent::GetInputKeyAtDistanceAlongSpline(float Distance) const
         {
             break;
         }
-        Alpha = FMath::Clamp(Alpha - (SegmentLength(Segment, StepStart, Alpha) - Wanted) / Speed, StepStart, StepEnd);
+        Alpha = FMath::Clamp(Alpha - (SegmentLength(Segment, StepStart, Alpha) - Wanted) / Speed, StepStart,
+                             StepEnd);
     }
     return float(Segment) + Alpha;
 }
@@ -537,8 +550,9 @@ FVector USplineComponent::GetLocationAtDistanceAlongSpline(float Distance,
     return GetLocationAtSplineInputKey(GetInputKeyAtDistanceAlongSpline(Distance), CoordinateSpace);
 }
 
-FRotator USplineComponent::GetRotationAtDistanceAlongSpline(float Distance,
-                                                            ESplineCoordinateSpace::Type CoordinateSpace) const
+FRotator
+USplineComponent::GetRotationAtDistanceAlongSpline(float Distance,
+                                                   ESplineCoordinateSpace::Type CoordinateSpace) const
 {
     return GetRotationAtSplineInputKey(GetInputKeyAtDistanceAlongSpline(Distance), CoordinateSpace);
 }

@@ -39,7 +39,8 @@ struct FSplinePoint
     ESplinePointType::Type Type = ESplinePointType::Curve;
 
     FSplinePoint() = default;
-    FSplinePoint(float InInputKey, const FVector& InPosition, ESplinePointType::Type InType = ESplinePointType::Curve)
+    FSplinePoint(float InInputKey, const FVector& InPosition,
+                 ESplinePointType::Type InType = ESplinePointType::Curve)
         : InputKey(InInputKey), Position(InPosition), Type(InType)
     {
     }
@@ -97,8 +98,10 @@ public:
     // Default values for an index out of range.
     ESplinePointType::Type GetSplinePointType(int32 PointIndex) const;
     FVector GetLocationAtSplinePoint(int32 PointIndex, ESplineCoordinateSpace::Type CoordinateSpace) const;
-    FVector GetArriveTangentAtSplinePoint(int32 PointIndex, ESplineCoordinateSpace::Type CoordinateSpace) const;
-    FVector GetLeaveTangentAtSplinePoint(int32 PointIndex, ESplineCoordinateSpace::Type CoordinateSpace) const;
+    FVector GetArriveTangentAtSplinePoint(int32 PointIndex,
+                                          ESplineCoordinateSpace::Type CoordinateSpace) const;
+    FVector GetLeaveTangentAtSplinePoint(int32 PointIndex,
+                                         ESplineCoordinateSpace::Type CoordinateSpace) const;
 
     // By input key, clamped to [0, segments] (not a number reads 0). Without points: the component's
     // origin, its rotation and a unit scale.
@@ -117,8 +120,10 @@ public:
     float GetDistanceAlongSplineAtSplinePoint(int32 PointIndex) const;
     // Clamped to [0, length].
     float GetInputKeyAtDistanceAlongSpline(float Distance) const;
-    FVector GetLocationAtDistanceAlongSpline(float Distance, ESplineCoordinateSpace::Type CoordinateSpace) const;
-    FRotator GetRotationAtDistanceAlongSpline(float Distance, ESplineCoordinateSpace::Type CoordinateSpace) const;
+    FVector GetLocationAtDistanceAlongSpline(float Distance,
+                                             ESplineCoordinateSpace::Type CoordinateSpace) const;
+    FRotator GetRotationAtDistanceAlongSpline(float Distance,
+                                              ESplineCoordinateSpace::Type CoordinateSpace) const;
 
     // Time in [0, Duration] over the whole spline (see the class comment).
     FVector GetLocationAtTime(float Time, ESplineCoordinateSpace::Type CoordinateSpace,
