@@ -559,8 +559,9 @@ USplineComponent::GetRotationAtDistanceAlongSpline(float Distance,
 
 float USplineComponent::GetInputKeyAtTime(float Time, bool bUseConstantVelocity) const
 {
+    // Not a number reads the start; an infinite time, like any time past the end, reads that end.
     const float Fraction = Duration > 0.f ? Time / Duration : 0.f;
-    if (!FMath::IsFinite(Fraction))
+    if (FMath::IsNaN(Fraction))
     {
         return 0.f;
     }

@@ -56,7 +56,8 @@ struct FSplinePoint
 // Time queries map [0, Duration] onto the whole spline: by key evenly per segment, or with constant
 // velocity by distance along the spline, through an arc-length table (16 steps per segment, refined by
 // Newton steps) that is rebuilt on the first query after the points change. A time outside
-// [0, Duration] reads the nearer end; a Duration that is not positive reads the start. A new component
+// [0, Duration] reads the nearer end; a time that is not a number, or a Duration that is not positive,
+// reads the start. A new component
 // has two points, (0, 0, 0) and (100, 0, 0).
 class USplineComponent : public UPrimitiveComponent
 {
