@@ -35,15 +35,32 @@ void UQuelvanTweenActorMoveFromToEvent::TweenStart()
     }
 }
 
+namespace
+{
+// The values of the kinds for a target already looked up, so that an update looks it up once.
+template <typename EventType, typename ReadType>
+auto ValueFor(const EventType& Event, const AActor* Target, ReadType&& ReadInSpace)
+{
+    using ValueType = typename decltype(Event.CapturedTweenValue)::value_type;
+    const auto& Params = Event.TweenEventParamImpl;
+    ValueType Value = EvaluateTweenList<ValueType>(
+        Event, Params, [&Event] { return CapturedOrZero(Event.CapturedTweenValue); });
+    const ValueType Origin = ReadInSpace(Target, SpaceOf(Params.TransformParam));
+    if constexpr (std::is_same_v<ValueType, FRotator>)
+    {
+        HoldRotator(Params.ConstraintType, Origin, Value);
+    }
+    else
+    {
+        HoldVector(Params.ConstraintType, Origin, Value);
+    }
+    return Value;
+}
+} // namespace
+
 FVector UQuelvanTweenActorMoveFromToEvent::GetCurrentLerp() const
 {
-    FVector Value = EvaluateTweenList<FVector>(*this, TweenEventParamImpl,
-                                               [this] { return CapturedOrZero(CapturedTweenValue); });
-    HoldVector(TweenEventParamImpl.ConstraintType,
-               ActorLocationInSpace(TweenEventParamImpl.TweenTargetWeakPtr.Get(),
-                                    SpaceOf(TweenEventParamImpl.TransformParam)),
-               Value);
-    return Value;
+    return ValueFor(*this, TweenEventParamImpl.TweenTargetWeakPtr.Get(), ActorLocationInSpace);
 }
 
 void UQuelvanTweenActorMoveFromToEvent::TweenUpdate()
@@ -54,7 +71,8 @@ void UQuelvanTweenActorMoveFromToEvent::TweenUpdate()
     {
         return;
     }
-    WriteActorLocation(Target, GetCurrentLerp(), TweenEventParamImpl.TransformParam);
+    WriteActorLocation(Target, ValueFor(*this, Target, ActorLocationInSpace),
+                       TweenEventParamImpl.TransformParam);
     UQuelvanTweenFunctionLibrary::ProcessCollision(this, TweenEventParamImpl.TransformParam);
 }
 
@@ -79,13 +97,7 @@ void UQuelvanTweenActorRotatorFromToEvent::TweenStart()
 
 FRotator UQuelvanTweenActorRotatorFromToEvent::GetCurrentLerp() const
 {
-    FRotator Value = EvaluateTweenList<FRotator>(*this, TweenEventParamImpl,
-                                                 [this] { return CapturedOrZero(CapturedTweenValue); });
-    HoldRotator(TweenEventParamImpl.ConstraintType,
-                ActorRotationInSpace(TweenEventParamImpl.TweenTargetWeakPtr.Get(),
-                                     SpaceOf(TweenEventParamImpl.TransformParam)),
-                Value);
-    return Value;
+    return ValueFor(*this, TweenEventParamImpl.TweenTargetWeakPtr.Get(), ActorRotationInSpace);
 }
 
 void UQuelvanTweenActorRotatorFromToEvent::TweenUpdate()
@@ -96,7 +108,8 @@ void UQuelvanTweenActorRotatorFromToEvent::TweenUpdate()
     {
         return;
     }
-    WriteActorRotation(Target, GetCurrentLerp(), TweenEventParamImpl.TransformParam);
+    WriteActorRotation(Target, ValueFor(*this, Target, ActorRotationInSpace),
+                       TweenEventParamImpl.TransformParam);
     UQuelvanTweenFunctionLibrary::ProcessCollision(this, TweenEventParamImpl.TransformParam);
 }
 
@@ -112,13 +125,7 @@ void UQuelvanTweenActorScaleFromToEvent::TweenStart()
 
 FVector UQuelvanTweenActorScaleFromToEvent::GetCurrentLerp() const
 {
-    FVector Value = EvaluateTweenList<FVector>(*this, TweenEventParamImpl,
-                                               [this] { return CapturedOrZero(CapturedTweenValue); });
-    HoldVector(TweenEventParamImpl.ConstraintType,
-               ActorScaleInSpace(TweenEventParamImpl.TweenTargetWeakPtr.Get(),
-                                 SpaceOf(TweenEventParamImpl.TransformParam)),
-               Value);
-    return Value;
+    return ValueFor(*this, TweenEventParamImpl.TweenTargetWeakPtr.Get(), ActorScaleInSpace);
 }
 
 void UQuelvanTweenActorScaleFromToEvent::TweenUpdate()
@@ -129,7 +136,8 @@ void UQuelvanTweenActorScaleFromToEvent::TweenUpdate()
     {
         return;
     }
-    WriteActorScale(Target, GetCurrentLerp(), SpaceOf(TweenEventParamImpl.TransformParam));
+    WriteActorScale(Target, ValueFor(*this, Target, ActorScaleInSpace),
+                    SpaceOf(TweenEventParamImpl.TransformParam));
 }
 
 void UQuelvanTweenActorColorFromToEvent::TweenStart()

@@ -20,15 +20,34 @@ void UQuelvanTweenSceneComponentMoveFromToEvent::TweenStart()
     }
 }
 
-FVector UQuelvanTweenSceneComponentMoveFromToEvent::GetCurrentLerp() const
+namespace
 {
-    FVector Value = EvaluateTweenList<FVector>(*this, TweenEventParamImpl,
-                                               [this] { return CapturedOrZero(CapturedTweenValue); });
-    HoldVector(TweenEventParamImpl.ConstraintType,
-               ComponentLocationInSpace(TweenEventParamImpl.TweenTargetWeakPtr.Get(),
-                                        SpaceOf(TweenEventParamImpl.TransformParam)),
+// The values of the kinds for a target already looked up, so that an update looks it up once.
+FVector MoveValue(const UQuelvanTweenSceneComponentMoveFromToEvent& Event, const USceneComponent* Target)
+{
+    const auto& Params = Event.TweenEventParamImpl;
+    FVector Value = EvaluateTweenList<FVector>(Event, Params,
+                                               [&Event] { return CapturedOrZero(Event.CapturedTweenValue); });
+    HoldVector(Params.ConstraintType, ComponentLocationInSpace(Target, SpaceOf(Params.TransformParam)),
                Value);
     return Value;
+}
+
+FRotator RotatorValue(const UQuelvanTweenSceneComponentRotatorFromToEvent& Event,
+                      const USceneComponent* Target)
+{
+    const auto& Params = Event.TweenEventParamImpl;
+    FRotator Value = EvaluateTweenList<FRotator>(
+        Event, Params, [&Event] { return CapturedOrZero(Event.CapturedTweenValue); });
+    HoldRotator(Params.ConstraintType, ComponentRotationInSpace(Target, SpaceOf(Params.TransformParam)),
+                Value);
+    return Value;
+}
+} // namespace
+
+FVector UQuelvanTweenSceneComponentMoveFromToEvent::GetCurrentLerp() const
+{
+    return MoveValue(*this, TweenEventParamImpl.TweenTargetWeakPtr.Get());
 }
 
 void UQuelvanTweenSceneComponentMoveFromToEvent::TweenUpdate()
@@ -39,7 +58,7 @@ void UQuelvanTweenSceneComponentMoveFromToEvent::TweenUpdate()
     {
         return;
     }
-    WriteComponentLocation(Target, GetCurrentLerp(), TweenEventParamImpl.TransformParam);
+    WriteComponentLocation(Target, MoveValue(*this, Target), TweenEventParamImpl.TransformParam);
     UQuelvanTweenFunctionLibrary::ProcessCollision(this, TweenEventParamImpl.TransformParam);
 }
 
@@ -64,13 +83,7 @@ void UQuelvanTweenSceneComponentRotatorFromToEvent::TweenStart()
 
 FRotator UQuelvanTweenSceneComponentRotatorFromToEvent::GetCurrentLerp() const
 {
-    FRotator Value = EvaluateTweenList<FRotator>(*this, TweenEventParamImpl,
-                                                 [this] { return CapturedOrZero(CapturedTweenValue); });
-    HoldRotator(TweenEventParamImpl.ConstraintType,
-                ComponentRotationInSpace(TweenEventParamImpl.TweenTargetWeakPtr.Get(),
-                                         SpaceOf(TweenEventParamImpl.TransformParam)),
-                Value);
-    return Value;
+    return RotatorValue(*this, TweenEventParamImpl.TweenTargetWeakPtr.Get());
 }
 
 void UQuelvanTweenSceneComponentRotatorFromToEvent::TweenUpdate()
@@ -81,7 +94,7 @@ void UQuelvanTweenSceneComponentRotatorFromToEvent::TweenUpdate()
     {
         return;
     }
-    WriteComponentRotation(Target, GetCurrentLerp(), TweenEventParamImpl.TransformParam);
+    WriteComponentRotation(Target, RotatorValue(*this, Target), TweenEventParamImpl.TransformParam);
     UQuelvanTweenFunctionLibrary::ProcessCollision(this, TweenEventParamImpl.TransformParam);
 }
 

@@ -15,8 +15,16 @@ bool IsWorld(EQuelvanTweenCoordinateSpace::Type Space)
     return Space == EQuelvanTweenCoordinateSpace::World;
 }
 
-// Local: the render translation; World: the canvas slot's position. (0, 0) without either.
-FVector2D WidgetPosition(const UWidget* Widget, EQuelvanTweenCoordinateSpace::Type Space)
+// The canvas slot a World-space move or scale writes to; none in Local space.
+UCanvasPanelSlot* SlotInSpace(UWidget* Widget, EQuelvanTweenCoordinateSpace::Type Space)
+{
+    return Widget && IsWorld(Space) ? FindCanvasPanelSlot(Widget) : nullptr;
+}
+
+// Local: the render translation (or scale); World: the canvas slot's position (or size). (0, 0) without a
+// widget, or in World space without a slot.
+FVector2D WidgetPosition(const UWidget* Widget, const UCanvasPanelSlot* Slot,
+                         EQuelvanTweenCoordinateSpace::Type Space)
 {
     if (!Widget)
     {
@@ -26,11 +34,11 @@ FVector2D WidgetPosition(const UWidget* Widget, EQuelvanTweenCoordinateSpace::Ty
     {
         return Widget->GetRenderTransform().Translation;
     }
-    const UCanvasPanelSlot* Slot = FindCanvasPanelSlot(const_cast<UWidget*>(Widget));
     return Slot ? Slot->GetPosition() : FVector2D();
 }
 
-FVector2D WidgetSize(const UWidget* Widget, EQuelvanTweenCoordinateSpace::Type Space)
+FVector2D WidgetSize(const UWidget* Widget, const UCanvasPanelSlot* Slot,
+                     EQuelvanTweenCoordinateSpace::Type Space)
 {
     if (!Widget)
     {
@@ -40,8 +48,19 @@ FVector2D WidgetSize(const UWidget* Widget, EQuelvanTweenCoordinateSpace::Type S
     {
         return Widget->GetRenderTransform().Scale;
     }
-    const UCanvasPanelSlot* Slot = FindCanvasPanelSlot(const_cast<UWidget*>(Widget));
     return Slot ? Slot->GetSize() : FVector2D();
+}
+
+// The value of a move or scale held at the live position or size, for a widget and slot already looked up.
+template <typename EventType, typename ReadType>
+FVector2D ValueFor(const EventType& Event, const UWidget* Widget, const UCanvasPanelSlot* Slot,
+                   ReadType&& Read)
+{
+    const auto& Params = Event.TweenEventParamImpl;
+    FVector2D Value = EvaluateTweenList<FVector2D>(
+        Event, Params, [&Event] { return CapturedOrZero(Event.CapturedTweenValue); });
+    HoldVector2D(Params.ConstraintType, Read(Widget, Slot, Params.CoordinateSpaceType), Value);
+    return Value;
 }
 
 FVector2D WidgetShear(const UWidget* Widget)
@@ -62,20 +81,17 @@ void UQuelvanTweenWidgetMoveFromToEvent::TweenStart()
     Super::TweenStart();
     if (!CapturedTweenValue)
     {
-        CapturedTweenValue = WidgetPosition(TweenEventParamImpl.TweenTargetWeakPtr.Get(),
-                                            TweenEventParamImpl.CoordinateSpaceType);
+        UWidget* Target = TweenEventParamImpl.TweenTargetWeakPtr.Get();
+        const auto Space = TweenEventParamImpl.CoordinateSpaceType;
+        CapturedTweenValue = WidgetPosition(Target, SlotInSpace(Target, Space), Space);
     }
 }
 
 FVector2D UQuelvanTweenWidgetMoveFromToEvent::GetCurrentLerp() const
 {
-    FVector2D Value = EvaluateTweenList<FVector2D>(*this, TweenEventParamImpl,
-                                                   [this] { return CapturedOrZero(CapturedTweenValue); });
-    HoldVector2D(
-        TweenEventParamImpl.ConstraintType,
-        WidgetPosition(TweenEventParamImpl.TweenTargetWeakPtr.Get(), TweenEventParamImpl.CoordinateSpaceType),
-        Value);
-    return Value;
+    UWidget* Target = TweenEventParamImpl.TweenTargetWeakPtr.Get();
+    return ValueFor(*this, Target, SlotInSpace(Target, TweenEventParamImpl.CoordinateSpaceType),
+                    WidgetPosition);
 }
 
 void UQuelvanTweenWidgetMoveFromToEvent::TweenUpdate()
@@ -86,12 +102,13 @@ void UQuelvanTweenWidgetMoveFromToEvent::TweenUpdate()
     {
         return;
     }
-    const FVector2D Value = GetCurrentLerp();
+    UCanvasPanelSlot* Slot = SlotInSpace(Target, TweenEventParamImpl.CoordinateSpaceType);
+    const FVector2D Value = ValueFor(*this, Target, Slot, WidgetPosition);
     if (!IsWorld(TweenEventParamImpl.CoordinateSpaceType))
     {
         Target->SetRenderTranslation(Value);
     }
-    else if (UCanvasPanelSlot* Slot = FindCanvasPanelSlot(Target))
+    else if (Slot)
     {
         Slot->SetPosition(Value);
     }
@@ -139,20 +156,16 @@ void UQuelvanTweenWidgetScaleFromToEvent::TweenStart()
     Super::TweenStart();
     if (!CapturedTweenValue)
     {
-        CapturedTweenValue =
-            WidgetSize(TweenEventParamImpl.TweenTargetWeakPtr.Get(), TweenEventParamImpl.CoordinateSpaceType);
+        UWidget* Target = TweenEventParamImpl.TweenTargetWeakPtr.Get();
+        const auto Space = TweenEventParamImpl.CoordinateSpaceType;
+        CapturedTweenValue = WidgetSize(Target, SlotInSpace(Target, Space), Space);
     }
 }
 
 FVector2D UQuelvanTweenWidgetScaleFromToEvent::GetCurrentLerp() const
 {
-    FVector2D Value = EvaluateTweenList<FVector2D>(*this, TweenEventParamImpl,
-                                                   [this] { return CapturedOrZero(CapturedTweenValue); });
-    HoldVector2D(
-        TweenEventParamImpl.ConstraintType,
-        WidgetSize(TweenEventParamImpl.TweenTargetWeakPtr.Get(), TweenEventParamImpl.CoordinateSpaceType),
-        Value);
-    return Value;
+    UWidget* Target = TweenEventParamImpl.TweenTargetWeakPtr.Get();
+    return ValueFor(*this, Target, SlotInSpace(Target, TweenEventParamImpl.CoordinateSpaceType), WidgetSize);
 }
 
 void UQuelvanTweenWidgetScaleFromToEvent::TweenUpdate()
@@ -163,12 +176,13 @@ void UQuelvanTweenWidgetScaleFromToEvent::TweenUpdate()
     {
         return;
     }
-    const FVector2D Value = GetCurrentLerp();
+    UCanvasPanelSlot* Slot = SlotInSpace(Target, TweenEventParamImpl.CoordinateSpaceType);
+    const FVector2D Value = ValueFor(*this, Target, Slot, WidgetSize);
     if (!IsWorld(TweenEventParamImpl.CoordinateSpaceType))
     {
         Target->SetRenderScale(Value);
     }
-    else if (UCanvasPanelSlot* Slot = FindCanvasPanelSlot(Target))
+    else if (Slot)
     {
         Slot->SetSize(Value);
     }

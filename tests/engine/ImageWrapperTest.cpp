@@ -42,6 +42,12 @@ void* operator new(size_t Size)
     }
     throw std::bad_alloc();
 }
+// The nothrow form (std::stable_sort's buffer) must come from malloc too, since it is given back through
+// the operator delete below; under AddressSanitizer it would otherwise come from the sanitizer's own.
+void* operator new(size_t Size, const std::nothrow_t&) noexcept
+{
+    return std::malloc(Size ? Size : 1);
+}
 // g++ sees the malloc behind this operator new and warns about the free it pairs with.
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
