@@ -146,7 +146,9 @@ void UQuelvanTweenActorColorFromToEvent::TweenStart()
     AActor* Target = TweenEventParamImpl.TweenTargetWeakPtr.Get();
     if (!CapturedTweenValue && Target)
     {
-        CapturedTweenValue = UQuelvanTweenFunctionLibrary::GetActorLinearColor(Target);
+        // Read as the writes will store it, so that the tween starts where the target is.
+        CapturedTweenValue =
+            UQuelvanTweenFunctionLibrary::GetActorLinearColor(Target, TweenEventParamImpl.bSRGB);
     }
 }
 

@@ -86,7 +86,8 @@ public:
 };
 
 // Colours every colour-bearing component of the actor through the tween function library. The capture
-// waits for the first start at which the target is alive.
+// waits for the first start at which the target is alive, and reads the colour as the writes (with the
+// same bSRGB) store it, so a tween from the capture starts exactly where the actor is.
 class UQuelvanTweenActorColorFromToEvent
     : public TQuelvanTweenEventWithParam<UQuelvanTweenActorEvent,
                                          FQuelvanTweenEventActorColorFromToParameters>

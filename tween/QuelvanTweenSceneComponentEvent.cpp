@@ -130,8 +130,9 @@ void UQuelvanTweenSceneComponentColorFromToEvent::TweenStart()
     Super::TweenStart();
     if (!CapturedTweenValue)
     {
+        // Read as the writes will store it, so that the tween starts where the target is.
         CapturedTweenValue = UQuelvanTweenFunctionLibrary::GetSceneComponentLinearColor(
-            TweenEventParamImpl.TweenTargetWeakPtr.Get());
+            TweenEventParamImpl.TweenTargetWeakPtr.Get(), TweenEventParamImpl.bSRGB);
     }
 }
 

@@ -84,7 +84,7 @@ public:
 };
 
 // Captures at the first start even when the target is gone (white, as the library reads a missing
-// component).
+// component), reading the colour as the writes (with the same bSRGB) store it.
 class UQuelvanTweenSceneComponentColorFromToEvent
     : public TQuelvanTweenEventWithParam<UQuelvanTweenSceneComponentEvent,
                                          FQuelvanTweenEventSceneComponentColorFromToParameters>

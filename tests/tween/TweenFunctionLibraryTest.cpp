@@ -1,5 +1,6 @@
 #include "QuelvanTweenActorEvent.h"
 #include "QuelvanTweenFunctionLibrary.h"
+#include "QuelvanTweenSceneComponentEvent.h"
 #include "TweenTestSupport.h"
 #include "world/PaperSpriteComponent.h"
 #include "world/StaticMeshComponent.h"
@@ -196,4 +197,21 @@ TEST_F(TweenFunctionLibraryTest, TheCollisionRuleFreezesFinishesOrLeavesAlone)
     EXPECT_TRUE(Lib::ProcessCollision(Event, Param));
     EXPECT_EQ(Rec.Log, "f");
     EXPECT_TRUE(Lib::ProcessCollision(nullptr, Param));
+}
+
+TEST_F(TweenFunctionLibraryTest, AColourTweenFromItsCaptureStartsWhereTheTextRenderIs)
+{
+    ATweenTestActor* Actor = SpawnActorAt(FVector::ZeroVector);
+    auto* Text = AddComponent<UTextRenderComponent>(Actor, "Text");
+    Text->SetTextRenderColor(FColor(128, 128, 128, 255));
+    FQuelvanTweenEventSceneComponentColorFromToParameters Params;
+    Params.TweenTargetWeakPtr = Text;
+    Params.TweenEndList = {FColor(128, 128, 128, 0).ReinterpretAsLinear()};
+    Hold(MakeKind<UQuelvanTweenSceneComponentColorFromToEvent>(System, TweenParams(nullptr), Params));
+    for (int32 Frame = 0; Frame < 7; ++Frame)
+    {
+        Frames(1);
+        EXPECT_EQ(Text->TextRenderColor.R, 128) << Frame;
+    }
+    EXPECT_EQ(Text->TextRenderColor.A, 0);
 }
