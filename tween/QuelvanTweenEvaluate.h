@@ -2,8 +2,11 @@
 
 #include "QuelvanTweenEvent.h"
 #include "QuelvanTweenLerp.h"
+#include "QuelvanTweenParameters.h"
 #include "media/Curves.h"
+#include "world/EngineTypes.h"
 
+#include <optional>
 #include <type_traits>
 
 namespace QuelvanTween
@@ -56,4 +59,83 @@ T EvaluateTweenList(const UQuelvanTweenEvent& Event, const ParamsType& Params, F
                                                       Params.bLoopTweenList, Fallback);
     const FQuelvanTweenEventParameters& Shared = Event.GetTweenEventParamRef();
     return TweenLerp(Shared.LerpMode, Start, End, Eased, Shared.LerpModeExtraParameterList);
+}
+
+namespace QuelvanTween
+{
+// The hold rule: each component a constraint names takes the origin's value; the others keep Value's.
+inline void HoldVector(EQuelvanTweenVectorConstraints::Type Constraint, const FVector& Origin, FVector& Value)
+{
+    using namespace EQuelvanTweenVectorConstraints;
+    const bool bX = Constraint == XOnly || Constraint == XYPlane || Constraint == XZPlane;
+    const bool bY = Constraint == YOnly || Constraint == XYPlane || Constraint == YZPlane;
+    const bool bZ = Constraint == ZOnly || Constraint == YZPlane || Constraint == XZPlane;
+    Value.X = bX ? Origin.X : Value.X;
+    Value.Y = bY ? Origin.Y : Value.Y;
+    Value.Z = bZ ? Origin.Z : Value.Z;
+}
+
+inline void HoldVector2D(EQuelvanTweenVector2DConstraints::Type Constraint, const FVector2D& Origin,
+                         FVector2D& Value)
+{
+    Value.X = Constraint == EQuelvanTweenVector2DConstraints::XOnly ? Origin.X : Value.X;
+    Value.Y = Constraint == EQuelvanTweenVector2DConstraints::YOnly ? Origin.Y : Value.Y;
+}
+
+inline void HoldRotator(EQuelvanTweenRotatorConstraints::Type Constraint, const FRotator& Origin,
+                        FRotator& Value)
+{
+    using namespace EQuelvanTweenRotatorConstraints;
+    const bool bRoll =
+        Constraint == RollOnly || Constraint == RollAndPitchOnly || Constraint == RollAndYawOnly;
+    const bool bPitch =
+        Constraint == PitchOnly || Constraint == RollAndPitchOnly || Constraint == PitchAndYawOnly;
+    const bool bYaw = Constraint == YawOnly || Constraint == PitchAndYawOnly || Constraint == RollAndYawOnly;
+    Value.Roll = bRoll ? Origin.Roll : Value.Roll;
+    Value.Pitch = bPitch ? Origin.Pitch : Value.Pitch;
+    Value.Yaw = bYaw ? Origin.Yaw : Value.Yaw;
+}
+
+// Every element of both lists brought into (-180, 180] per axis.
+template <typename ParamsType> void NormalizeRotatorLists(ParamsType& Params)
+{
+    for (FRotator& R : Params.TweenStartList)
+    {
+        R.Normalize();
+    }
+    for (FRotator& R : Params.TweenEndList)
+    {
+        R.Normalize();
+    }
+}
+
+// The captured value, or the all-zero value of the type before the first start.
+template <typename T> T CapturedOrZero(const std::optional<T>& Captured)
+{
+    return Captured ? *Captured : T{};
+}
+
+inline ETeleportType TeleportTypeOf(const FQuelvanTweenEventTransformParam& TransformParam)
+{
+    return TransformParam.bTeleport ? ETeleportType::TeleportPhysics : ETeleportType::None;
+}
+
+inline EQuelvanTweenCoordinateSpace::Type SpaceOf(const FQuelvanTweenEventTransformParam& TransformParam)
+{
+    return TransformParam.CoordinateSpaceType;
+}
+} // namespace QuelvanTween
+
+// The value of a colour tween: its custom colour curve at the clamped alpha when bUseCustomCurve (the
+// lists, the easing and the captured value then play no part), else the list value.
+template <typename ParamsType>
+FLinearColor EvaluateTweenColor(const UQuelvanTweenEvent& Event, const ParamsType& Params,
+                                const FLinearColor& Fallback)
+{
+    if (Params.bUseCustomCurve)
+    {
+        return Params.CustomTweenCurve.CustomTweenCurve.GetLinearColorValue(
+            QuelvanTweenClampAlpha(Event.CurrentAlpha));
+    }
+    return EvaluateTweenList<FLinearColor>(Event, Params, [&Fallback] { return Fallback; });
 }

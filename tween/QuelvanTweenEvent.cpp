@@ -160,6 +160,10 @@ void UQuelvanTweenEvent::Resume()
 
 void UQuelvanTweenEvent::Finish(bool bTweenToEnd)
 {
+    // The collision rule reads this: a swept write of the end value that meets the same obstacle must not
+    // finish the event again from inside this call.
+    const bool bWasFinishing = bFinishing;
+    bFinishing = true;
     if (bTweenToEnd)
     {
         CurrentDuration = TweenEventParam.Duration;
@@ -168,6 +172,7 @@ void UQuelvanTweenEvent::Finish(bool bTweenToEnd)
     }
     TweenState = 2;
     TweenFinished();
+    bFinishing = bWasFinishing;
 }
 
 AQuelvanTweenSystem* UQuelvanTweenEvent::GetTweenSystem() const

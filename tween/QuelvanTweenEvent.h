@@ -74,6 +74,8 @@ public:
     bool IsFreeze() const { return bFreeze; }
     void SetFreeze(bool b) { bFreeze = b; }
     bool IsPaused() const { return bPause; }
+    // True while Finish runs (also while it applies the end value).
+    bool IsFinishing() const { return bFinishing; }
     int32 GetTweenState() const { return TweenState; }
 
     // Copies every field into TweenEventParam; the factories call it right after making the event.
@@ -94,6 +96,7 @@ public:
     FOnQuelvanTweenEvent OnTweenFinishedNative;
     FOnQuelvanTweenEvent OnTweenFinished;
     TWeakObjectPtr<AQuelvanTweenSystem> TweenSystemWeakPtr;
+    bool bFinishing = false;
 
     int32 TweenState = 0;
     bool bPause = false;

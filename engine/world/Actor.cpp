@@ -241,33 +241,44 @@ FVector AActor::GetActorForwardVector() const
     return RootComponent ? RootComponent->GetForwardVector() : FVector::ForwardVector;
 }
 
-bool AActor::SetActorLocation(const FVector& NewLocation)
+bool AActor::SetActorLocation(const FVector& NewLocation, bool bSweep, FHitResult* OutSweepHitResult,
+                              ETeleportType Teleport)
+{
+    if (!RootComponent)
+    {
+        if (OutSweepHitResult)
+        {
+            *OutSweepHitResult = FHitResult();
+        }
+        return false;
+    }
+    const FVector Before = RootComponent->GetComponentLocation();
+    RootComponent->SetWorldLocation(NewLocation, bSweep, OutSweepHitResult, Teleport);
+    return !bSweep || Before == NewLocation || !(RootComponent->GetComponentLocation() == Before);
+}
+
+bool AActor::SetActorRotation(const FRotator& NewRotation, ETeleportType Teleport)
 {
     if (!RootComponent)
     {
         return false;
     }
-    RootComponent->SetWorldLocation(NewLocation);
+    RootComponent->SetWorldRotation(NewRotation, false, nullptr, Teleport);
     return true;
 }
 
-bool AActor::SetActorRotation(const FRotator& NewRotation)
+bool AActor::SetActorLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation, bool bSweep,
+                                         FHitResult* OutSweepHitResult, ETeleportType Teleport)
 {
     if (!RootComponent)
     {
+        if (OutSweepHitResult)
+        {
+            *OutSweepHitResult = FHitResult();
+        }
         return false;
     }
-    RootComponent->SetWorldRotation(NewRotation);
-    return true;
-}
-
-bool AActor::SetActorLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation)
-{
-    if (!RootComponent)
-    {
-        return false;
-    }
-    RootComponent->SetWorldLocationAndRotation(NewLocation, NewRotation);
+    RootComponent->SetWorldLocationAndRotation(NewLocation, NewRotation, bSweep, OutSweepHitResult, Teleport);
     return true;
 }
 
@@ -279,19 +290,25 @@ void AActor::SetActorScale3D(const FVector& NewScale3D)
     }
 }
 
-void AActor::SetActorRelativeLocation(const FVector& NewRelativeLocation)
+void AActor::SetActorRelativeLocation(const FVector& NewRelativeLocation, bool bSweep,
+                                      FHitResult* OutSweepHitResult, ETeleportType Teleport)
 {
     if (RootComponent)
     {
-        RootComponent->SetRelativeLocation(NewRelativeLocation);
+        RootComponent->SetRelativeLocation(NewRelativeLocation, bSweep, OutSweepHitResult, Teleport);
+    }
+    else if (OutSweepHitResult)
+    {
+        *OutSweepHitResult = FHitResult();
     }
 }
 
-void AActor::SetActorRelativeRotation(const FRotator& NewRelativeRotation)
+void AActor::SetActorRelativeRotation(const FRotator& NewRelativeRotation, bool bSweep,
+                                      FHitResult* OutSweepHitResult, ETeleportType Teleport)
 {
     if (RootComponent)
     {
-        RootComponent->SetRelativeRotation(NewRelativeRotation);
+        RootComponent->SetRelativeRotation(NewRelativeRotation, bSweep, OutSweepHitResult, Teleport);
     }
 }
 
@@ -300,6 +317,15 @@ void AActor::SetActorRelativeScale3D(const FVector& NewRelativeScale)
     if (RootComponent)
     {
         RootComponent->SetRelativeScale3D(NewRelativeScale);
+    }
+}
+
+void AActor::EndComponentWalk()
+{
+    if (--ComponentWalkDepth == 0 && bComponentsHaveHoles)
+    {
+        bComponentsHaveHoles = false;
+        std::erase_if(OwnedComponents, [](const TObjectPtr<UActorComponent>& C) { return !C; });
     }
 }
 
@@ -397,9 +423,5 @@ void AActor::TickActorAndComponents(float DilatedDeltaSeconds, uint64 FrameSeria
             Component->TickComponent(DeltaSeconds, LEVELTICK_All, &Component->PrimaryComponentTick);
         }
     }
-    if (--ComponentWalkDepth == 0 && bComponentsHaveHoles)
-    {
-        bComponentsHaveHoles = false;
-        std::erase_if(OwnedComponents, [](const TObjectPtr<UActorComponent>& C) { return !C; });
-    }
+    EndComponentWalk();
 }

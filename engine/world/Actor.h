@@ -95,14 +95,43 @@ public:
     FVector GetActorScale3D() const;
     FVector GetActorRelativeScale3D() const;
     FVector GetActorForwardVector() const;
-    // The root component's setters; nothing without a root (the setters then answer false).
-    bool SetActorLocation(const FVector& NewLocation);
-    bool SetActorRotation(const FRotator& NewRotation);
-    bool SetActorLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation);
+    // The root component's setters; nothing without a root (the location setters still reset the hit).
+    // Sweeps and hits as USceneComponent's setters have them: only the translation sweeps, and a call that
+    // only rotates leaves the hit as it was. SetActorLocation answers false without a root or when a sweep
+    // let the root move not at all.
+    bool SetActorLocation(const FVector& NewLocation, bool bSweep = false,
+                          FHitResult* OutSweepHitResult = nullptr,
+                          ETeleportType Teleport = ETeleportType::None);
+    // Never swept.
+    bool SetActorRotation(const FRotator& NewRotation, ETeleportType Teleport = ETeleportType::None);
+    bool SetActorLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation,
+                                     bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
+                                     ETeleportType Teleport = ETeleportType::None);
     void SetActorScale3D(const FVector& NewScale3D);
-    void SetActorRelativeLocation(const FVector& NewRelativeLocation);
-    void SetActorRelativeRotation(const FRotator& NewRelativeRotation);
+    void SetActorRelativeLocation(const FVector& NewRelativeLocation, bool bSweep = false,
+                                  FHitResult* OutSweepHitResult = nullptr,
+                                  ETeleportType Teleport = ETeleportType::None);
+    void SetActorRelativeRotation(const FRotator& NewRelativeRotation, bool bSweep = false,
+                                  FHitResult* OutSweepHitResult = nullptr,
+                                  ETeleportType Teleport = ETeleportType::None);
     void SetActorRelativeScale3D(const FVector& NewRelativeScale);
+
+    // Visits the live components in creation order without copying the list: components made during the
+    // walk are not visited, components removed during it are skipped. Visit answers false to stop.
+    template <typename Fn> void ForEachComponent(Fn&& Visit)
+    {
+        ++ComponentWalkDepth;
+        const size_t Count = OwnedComponents.size();
+        for (size_t I = 0; I < Count; ++I)
+        {
+            UActorComponent* Component = OwnedComponents[I].Get();
+            if (Component && !Component->IsGarbage() && !Visit(Component))
+            {
+                break;
+            }
+        }
+        EndComponentWalk();
+    }
 
     AActor* GetOwner() const { return Owner.Get(); }
     virtual void SetOwner(AActor* NewOwner);
@@ -122,6 +151,7 @@ private:
         HasBegunPlay,
     };
     void MarkDestroyed();
+    void EndComponentWalk();
 
     std::vector<TObjectPtr<UActorComponent>> OwnedComponents;
     TObjectPtr<USceneComponent> RootComponent;

@@ -1,38 +1,109 @@
 #include "world/SceneComponent.h"
 
+#include "core/Log.h"
+
 #include <algorithm>
 
-void USceneComponent::SetRelativeLocation(const FVector& NewLocation)
+bool USceneComponent::CheckStaticMobilityAndWarn()
 {
+    if (Mobility != EComponentMobility::Static || !IsRegistered())
+    {
+        return true;
+    }
+    if (!bWarnedStaticMove)
+    {
+        bWarnedStaticMove = true;
+        UE_LOG(LogEngine, Warning, "%s cannot be moved: its mobility is Static", *GetPathName());
+    }
+    return false;
+}
+
+bool USceneComponent::SweepComponent(const FVector& /*Start*/, const FVector& /*End*/,
+                                     FHitResult& /*OutHit*/) const
+{
+    return false;
+}
+
+void USceneComponent::MoveToRelative(FVector NewLocation, const FRotator& NewRotation, bool bTranslating,
+                                     bool bSweep, FHitResult* OutSweepHitResult)
+{
+    if (bTranslating && OutSweepHitResult)
+    {
+        *OutSweepHitResult = FHitResult();
+    }
+    if (!CheckStaticMobilityAndWarn())
+    {
+        return;
+    }
+    if (bTranslating && bSweep)
+    {
+        const USceneComponent* Parent = AttachParent.Get();
+        const FVector Start = GetComponentLocation();
+        const FVector End = Parent ? Parent->ComponentToWorld.TransformPosition(NewLocation) : NewLocation;
+        FHitResult Hit;
+        if (!(Start == End) && SweepComponent(Start, End, Hit))
+        {
+            // Only a blocked move goes back through the parent; a free one keeps the location exactly.
+            NewLocation =
+                Parent ? Parent->ComponentToWorld.InverseTransformPosition(Hit.Location) : Hit.Location;
+            if (OutSweepHitResult)
+            {
+                *OutSweepHitResult = Hit;
+            }
+        }
+    }
     RelativeLocation = NewLocation;
+    if (!(RelativeRotation == NewRotation))
+    {
+        RelativeRotation = NewRotation;
+        RelativeRotationQuat = NewRotation.Quaternion();
+    }
     UpdateComponentToWorld();
 }
 
-void USceneComponent::SetRelativeRotation(const FRotator& NewRotation)
+void USceneComponent::SetRelativeLocation(const FVector& NewLocation, bool bSweep,
+                                          FHitResult* OutSweepHitResult, ETeleportType /*Teleport*/)
 {
-    RelativeRotation = NewRotation;
-    UpdateComponentToWorld();
+    MoveToRelative(NewLocation, RelativeRotation, true, bSweep, OutSweepHitResult);
+}
+
+void USceneComponent::SetRelativeRotation(const FRotator& NewRotation, bool /*bSweep*/,
+                                          FHitResult* /*OutSweepHitResult*/, ETeleportType /*Teleport*/)
+{
+    MoveToRelative(RelativeLocation, NewRotation, false, false, nullptr);
 }
 
 void USceneComponent::SetRelativeScale3D(const FVector& NewScale3D)
 {
+    if (!CheckStaticMobilityAndWarn())
+    {
+        return;
+    }
     RelativeScale3D = NewScale3D;
     UpdateComponentToWorld();
 }
 
-void USceneComponent::SetRelativeLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation)
+void USceneComponent::SetRelativeLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation,
+                                                     bool bSweep, FHitResult* OutSweepHitResult,
+                                                     ETeleportType /*Teleport*/)
 {
-    RelativeLocation = NewLocation;
-    RelativeRotation = NewRotation;
-    UpdateComponentToWorld();
+    MoveToRelative(NewLocation, NewRotation, true, bSweep, OutSweepHitResult);
 }
 
-void USceneComponent::SetRelativeTransform(const FTransform& NewTransform)
+void USceneComponent::SetRelativeLocationAndRotation(const FVector& NewLocation, const FQuat& NewRotation,
+                                                     bool bSweep, FHitResult* OutSweepHitResult,
+                                                     ETeleportType /*Teleport*/)
 {
-    RelativeLocation = NewTransform.GetLocation();
-    RelativeRotation = NewTransform.Rotator();
-    RelativeScale3D = NewTransform.GetScale3D();
-    UpdateComponentToWorld();
+    const FRotator Rotation = NewRotation == RelativeRotationQuat ? RelativeRotation : NewRotation.Rotator();
+    MoveToRelative(NewLocation, Rotation, true, bSweep, OutSweepHitResult);
+}
+
+void USceneComponent::SetRelativeTransform(const FTransform& NewTransform, bool bSweep,
+                                           FHitResult* OutSweepHitResult, ETeleportType Teleport)
+{
+    SetRelativeLocationAndRotation(NewTransform.GetLocation(), NewTransform.GetRotation(), bSweep,
+                                   OutSweepHitResult, Teleport);
+    SetRelativeScale3D(NewTransform.GetScale3D());
 }
 
 FTransform USceneComponent::GetParentTransform() const
@@ -41,58 +112,57 @@ FTransform USceneComponent::GetParentTransform() const
     return Parent ? Parent->GetComponentTransform() : FTransform::Identity;
 }
 
-void USceneComponent::SetWorldLocation(const FVector& NewLocation)
+void USceneComponent::SetWorldLocation(const FVector& NewLocation, bool bSweep, FHitResult* OutSweepHitResult,
+                                       ETeleportType /*Teleport*/)
 {
-    RelativeLocation =
+    const FVector Relative =
         AttachParent.Get() ? GetParentTransform().InverseTransformPosition(NewLocation) : NewLocation;
-    UpdateComponentToWorld();
+    MoveToRelative(Relative, RelativeRotation, true, bSweep, OutSweepHitResult);
 }
 
-void USceneComponent::SetWorldRotation(const FRotator& NewRotation)
+void USceneComponent::SetWorldRotation(const FRotator& NewRotation, bool /*bSweep*/,
+                                       FHitResult* /*OutSweepHitResult*/, ETeleportType /*Teleport*/)
 {
-    if (AttachParent.Get())
-    {
-        RelativeRotation = GetParentTransform().InverseTransformRotation(NewRotation.Quaternion()).Rotator();
-    }
-    else
-    {
-        RelativeRotation = NewRotation;
-    }
-    UpdateComponentToWorld();
+    const FRotator Relative =
+        AttachParent.Get() ? GetParentTransform().InverseTransformRotation(NewRotation.Quaternion()).Rotator()
+                           : NewRotation;
+    MoveToRelative(RelativeLocation, Relative, false, false, nullptr);
 }
 
 void USceneComponent::SetWorldScale3D(const FVector& NewScale)
 {
-    RelativeScale3D =
-        AttachParent.Get() ? NewScale * GetParentTransform().GetScale3D().Reciprocal() : NewScale;
-    UpdateComponentToWorld();
+    SetRelativeScale3D(AttachParent.Get() ? NewScale * GetParentTransform().GetScale3D().Reciprocal()
+                                          : NewScale);
 }
 
-void USceneComponent::SetWorldLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation)
+void USceneComponent::SetWorldLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation,
+                                                  bool bSweep, FHitResult* OutSweepHitResult,
+                                                  ETeleportType /*Teleport*/)
 {
     if (AttachParent.Get())
     {
         const FTransform Parent = GetParentTransform();
-        RelativeLocation = Parent.InverseTransformPosition(NewLocation);
-        RelativeRotation = Parent.InverseTransformRotation(NewRotation.Quaternion()).Rotator();
+        MoveToRelative(Parent.InverseTransformPosition(NewLocation),
+                       Parent.InverseTransformRotation(NewRotation.Quaternion()).Rotator(), true, bSweep,
+                       OutSweepHitResult);
     }
     else
     {
-        RelativeLocation = NewLocation;
-        RelativeRotation = NewRotation;
+        MoveToRelative(NewLocation, NewRotation, true, bSweep, OutSweepHitResult);
     }
-    UpdateComponentToWorld();
 }
 
-void USceneComponent::SetWorldTransform(const FTransform& NewTransform)
+void USceneComponent::SetWorldTransform(const FTransform& NewTransform, bool bSweep,
+                                        FHitResult* OutSweepHitResult, ETeleportType Teleport)
 {
     if (AttachParent.Get())
     {
-        SetRelativeTransform(NewTransform.GetRelativeTransform(GetParentTransform()));
+        SetRelativeTransform(NewTransform.GetRelativeTransform(GetParentTransform()), bSweep,
+                             OutSweepHitResult, Teleport);
     }
     else
     {
-        SetRelativeTransform(NewTransform);
+        SetRelativeTransform(NewTransform, bSweep, OutSweepHitResult, Teleport);
     }
 }
 
@@ -130,6 +200,7 @@ bool USceneComponent::AttachToComponent(USceneComponent* Parent,
     Apply(AttachmentRules.LocationRule, RelativeLocation, Relative.GetLocation(), FVector::ZeroVector);
     Apply(AttachmentRules.RotationRule, RelativeRotation, Relative.Rotator(), FRotator::ZeroRotator);
     Apply(AttachmentRules.ScaleRule, RelativeScale3D, Relative.GetScale3D(), FVector::OneVector);
+    RelativeRotationQuat = RelativeRotation.Quaternion();
     UpdateComponentToWorld();
     return true;
 }
@@ -154,6 +225,7 @@ void USceneComponent::DetachFromComponent(const FDetachmentTransformRules& Detac
     {
         RelativeScale3D = World.GetScale3D();
     }
+    RelativeRotationQuat = RelativeRotation.Quaternion();
     UpdateComponentToWorld();
 }
 

@@ -13,8 +13,6 @@ protected:
         Held.push_back(Event);
         return Event;
     }
-    // Keeps events alive after their system drops them, as a script's reference would.
-    std::vector<TObjectPtr<UQuelvanTweenEvent>> Held;
 };
 } // namespace
 

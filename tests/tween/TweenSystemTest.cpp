@@ -24,7 +24,6 @@ protected:
         }
         return Out;
     }
-    std::vector<TObjectPtr<UQuelvanTweenEvent>> Held;
 };
 } // namespace
 

@@ -10,6 +10,8 @@
 
 #include <string>
 
+#include "world/PrimitiveComponent.h"
+
 // A float tween that keeps what each update applied, standing in for the value kinds.
 class UTestFloatTweenEvent : public UQuelvanTweenBaseTypeEvent
 {
@@ -45,6 +47,20 @@ public:
     TWeakObjectPtr<AActor> TweenTargetWeakPtr;
 };
 
+// An actor whose root is a primitive; given a collision shape it blocks sweeps and sweeps its own moves.
+class ATweenTestActor : public AActor
+{
+    DECLARE_UCLASS(ATweenTestActor, AActor, "/Script/QuelvanTweenTests")
+
+public:
+    ATweenTestActor()
+    {
+        Root = CreateDefaultSubobject<UPrimitiveComponent>(FName("Root"));
+        SetRootComponent(Root);
+    }
+    UPrimitiveComponent* Root = nullptr;
+};
+
 inline FQuelvanTweenEventParameters TweenParams(const char* Name, float Duration = 1.f, int32 NumOfLoop = 1)
 {
     FQuelvanTweenEventParameters Param;
@@ -59,6 +75,18 @@ template <typename T> T* MakeTween(AQuelvanTweenSystem* System, const FQuelvanTw
 {
     T* Event = NewObject<T>(System, T::StaticClass(), Param.TweenEventName);
     Event->SetTweenEventParam(Param);
+    System->AddTweenEvent(Event);
+    return Event;
+}
+
+// Made as the event factories make a kind: outer the system, then the shared and the kind's parameters.
+template <typename T, typename ParamsType>
+T* MakeKind(AQuelvanTweenSystem* System, const FQuelvanTweenEventParameters& Param,
+            const ParamsType& ParamImpl)
+{
+    T* Event = NewObject<T>(System, T::StaticClass(), Param.TweenEventName);
+    Event->SetTweenEventParam(Param);
+    Event->TweenEventParamImpl = ParamImpl;
     System->AddTweenEvent(Event);
     return Event;
 }
@@ -99,8 +127,22 @@ protected:
         }
         return false;
     }
+    ATweenTestActor* SpawnActorAt(const FVector& Location, const FCollisionShape& Shape = FCollisionShape())
+    {
+        ATweenTestActor* Actor = World->SpawnActor<ATweenTestActor>();
+        Actor->Root->SetCollisionShape(Shape);
+        Actor->SetActorLocation(Location);
+        return Actor;
+    }
+    // Keeps events alive after their system drops them, as a script's reference would.
+    template <typename T> T* Hold(T* Event)
+    {
+        Held.push_back(Event);
+        return Event;
+    }
     UWorld* World = nullptr;
     AQuelvanTweenSystem* System = nullptr;
+    std::vector<TObjectPtr<UQuelvanTweenEvent>> Held;
 };
 
 // Counts every broadcast of an event, in the order they came.

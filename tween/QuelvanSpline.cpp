@@ -1,0 +1,7 @@
+#include "QuelvanSpline.h"
+
+AQuelvanSpline::AQuelvanSpline()
+{
+    SplineComponent = CreateDefaultSubobject<USplineComponent>(FName("Spline"));
+    SetRootComponent(SplineComponent);
+}
