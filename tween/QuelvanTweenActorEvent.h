@@ -32,6 +32,23 @@ struct FQuelvanTweenEventActorColorFromToParameters : FQuelvanTweenEventLinearCo
     TWeakObjectPtr<AActor> TweenTargetWeakPtr;
 };
 
+// What the combined actor factory makes: one tween per flag that is set, from its pair of parameters.
+struct FQuelvanTweenEventActorParameters
+{
+    bool bMoveFromTo = false;
+    FQuelvanTweenEventParameters MoveFromToParam;
+    FQuelvanTweenEventActorMoveFromToParameters MoveFromToParamImpl;
+    bool bRotateFromTo = false;
+    FQuelvanTweenEventParameters RotatorFromToParam;
+    FQuelvanTweenEventActorRotatorFromToParameters RotatorFromToParamImpl;
+    bool bScaleFromTo = false;
+    FQuelvanTweenEventParameters ScaleFromToParam;
+    FQuelvanTweenEventActorScaleFromToParameters ScaleFromToParamImpl;
+    bool bColorFromTo = false;
+    FQuelvanTweenEventParameters ColorFromToParam;
+    FQuelvanTweenEventActorColorFromToParameters ColorFromToParamImpl;
+};
+
 // The actor kinds read and write their target in the coordinate space of their TransformParam: Local is the
 // root component's relative transform, World the actor's. Each update broadcasts first, then writes, so an
 // OnTweenUpdate handler sees the actor as the previous frame left it. A target that is gone is not

@@ -33,6 +33,23 @@ struct FQuelvanTweenEventSceneComponentColorFromToParameters : FQuelvanTweenEven
     TWeakObjectPtr<USceneComponent> TweenTargetWeakPtr;
 };
 
+// What the combined scene-component factory makes: one tween per flag that is set.
+struct FQuelvanTweenEventSceneComponentParameters
+{
+    bool bMoveFromTo = false;
+    FQuelvanTweenEventParameters MoveFromToParam;
+    FQuelvanTweenEventSceneComponentMoveFromToParameters MoveFromToParamImpl;
+    bool bRotateFromTo = false;
+    FQuelvanTweenEventParameters RotatorFromToParam;
+    FQuelvanTweenEventSceneComponentRotatorFromToParameters RotatorFromToParamImpl;
+    bool bScaleFromTo = false;
+    FQuelvanTweenEventParameters ScaleFromToParam;
+    FQuelvanTweenEventSceneComponentScaleFromToParameters ScaleFromToParamImpl;
+    bool bColorFromTo = false;
+    FQuelvanTweenEventParameters ColorFromToParam;
+    FQuelvanTweenEventSceneComponentColorFromToParameters ColorFromToParamImpl;
+};
+
 // The scene-component kinds work as the actor kinds do, on the component itself: Local space is its
 // relative transform (its rotation read through the quaternion, so normalised), World its world one.
 

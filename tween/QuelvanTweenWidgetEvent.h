@@ -39,6 +39,26 @@ struct FQuelvanTweenEventWidgetColorFromToParameters : FQuelvanTweenEventLinearC
     TWeakObjectPtr<UWidget> TweenTargetWeakPtr;
 };
 
+// What the combined widget factory makes: one tween per flag that is set.
+struct FQuelvanTweenEventWidgetParameters
+{
+    bool bMoveFromTo = false;
+    FQuelvanTweenEventParameters MoveFromToParam;
+    FQuelvanTweenEventWidgetMoveFromToParameters MoveFromToParamImpl;
+    bool bRotateFromTo = false;
+    FQuelvanTweenEventParameters RotatorFromToParam;
+    FQuelvanTweenEventWidgetRotatorFromToParameters RotatorFromToParamImpl;
+    bool bScaleFromTo = false;
+    FQuelvanTweenEventParameters ScaleFromToParam;
+    FQuelvanTweenEventWidgetScaleFromToParameters ScaleFromToParamImpl;
+    bool bSheerFromTo = false;
+    FQuelvanTweenEventParameters SheerFromToParam;
+    FQuelvanTweenEventWidgetSheerFromToParameters SheerFromToParamImpl;
+    bool bColorFromTo = false;
+    FQuelvanTweenEventParameters ColorFromToParam;
+    FQuelvanTweenEventWidgetColorFromToParameters ColorFromToParamImpl;
+};
+
 // Mirrors of the widget parameters for native widgets. They are registered types only: no kind, factory or
 // function reads them, and their target is always empty.
 struct FQuelvanTweenEventSlateWidgetMoveFromToParameters : FQuelvanTweenEventWidgetVector2DParameters
