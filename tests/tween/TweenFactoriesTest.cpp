@@ -1,4 +1,5 @@
 #include "QuelvanSpline.h"
+#include "QuelvanTweenFunctionLibrary.h"
 #include "QuelvanTweenSubsystem.h"
 #include "QuelvanTweenSystemLibrary.h"
 #include "QuelvanTweenSystemProxy.h"
@@ -552,4 +553,471 @@ TEST(TweenFactories, EachFactoryAndEachTwinMakesItsKindOnItsSystemAndStartsItOnT
         CheckFactoryRow(Row, EVia::TwinOnDefaultSystem);
         CheckFactoryRow(Row, EVia::TwinOnGivenSystem);
     }
+}
+
+namespace
+{
+class TweenFactoriesTest : public TweenWorldTest
+{
+protected:
+    void SetUp() override
+    {
+        TweenWorldTest::SetUp();
+        Canvas = NewObject<UCanvasPanel>();
+        Canvas->AddToRoot();
+    }
+    void TearDown() override
+    {
+        Canvas->RemoveFromRoot();
+        TweenWorldTest::TearDown();
+    }
+    template <typename T> T* AddWidget()
+    {
+        T* Widget = NewObject<T>();
+        Canvas->AddChildToCanvas(Widget);
+        return Widget;
+    }
+    // An actor whose colour is that of its sprite.
+    ATweenTestActor* SpriteActor(const FLinearColor& Color)
+    {
+        ATweenTestActor* Actor = SpawnActorAt(FVector::ZeroVector);
+        AddComponent<UPaperSpriteComponent>(Actor, "Sprite")->SetSpriteColor(Color);
+        return Actor;
+    }
+    static FLinearColor ColorOf(AActor* Actor)
+    {
+        return UQuelvanTweenFunctionLibrary::GetActorLinearColor(Actor);
+    }
+    static FQuelvanTweenEventParameters Played(EQuelvanTweenPlayMode::Type PlayMode, float DelayInit = 0.f)
+    {
+        FQuelvanTweenEventParameters Param = TweenParams(nullptr, 1.f, 1);
+        Param.PlayMode = PlayMode;
+        Param.DelayInit = DelayInit;
+        return Param;
+    }
+    UCanvasPanel* Canvas = nullptr;
+};
+} // namespace
+
+TEST_F(TweenFactoriesTest, AValueFactoryShowsWhereTheFirstLoopStartsAtOnceAndThroughTheInitialDelay)
+{
+    struct FCase
+    {
+        EQuelvanTweenPlayMode::Type PlayMode;
+        bool bShowsTo;
+    };
+    for (const FCase& C :
+         {FCase{EQuelvanTweenPlayMode::Forward, false}, FCase{EQuelvanTweenPlayMode::Reverse, true},
+          FCase{EQuelvanTweenPlayMode::PingPong, false}})
+    {
+        const auto Pick = [&C](const auto& From, const auto& To) { return C.bShowsTo ? To : From; };
+        const FQuelvanTweenEventParameters Param = Played(C.PlayMode, 1.f);
+        ATweenTestActor* Actor = SpriteActor(FLinearColor::White);
+        UPaperSpriteComponent* Part =
+            AddComponent<UPaperSpriteComponent>(SpawnActorAt(FVector::ZeroVector), "Part");
+        UImage* Image = AddWidget<UImage>();
+        const FVector V1(10.f, 0.f, 0.f), V2(20.f, 0.f, 0.f);
+        const FRotator R1(0.f, 10.f, 0.f), R2(0.f, 20.f, 0.f);
+        const FVector S1(2.f), S2(3.f);
+        const FVector2D W1(1.f, 2.f), W2(3.f, 4.f);
+        const FLinearColor C1 = FLinearColor::Red, C2 = FLinearColor::Blue;
+        System->CreateTweenActorMoveFromToWithParam(Actor, Param, V1, V2);
+        System->CreateTweenActorRotatorFromToWithParam(Actor, Param, R1, R2);
+        System->CreateTweenActorScaleFromToWithParam(Actor, Param, S1, S2);
+        System->CreateTweenActorColorFromToWithParam(Actor, Param, C1, C2);
+        System->CreateTweenSceneComponentMoveFromToWithParam(Part, Param, V1, V2);
+        System->CreateTweenSceneComponentRotatorFromToWithParam(Part, Param, R1, R2);
+        System->CreateTweenSceneComponentScaleFromToWithParam(Part, Param, S1, S2);
+        System->CreateTweenSceneComponentColorFromToWithParam(Part, Param, C1, C2);
+        System->CreateTweenWidgetMoveFromToWithParam(Image, Param, W1, W2);
+        System->CreateTweenWidgetRotatorFromToWithParam(Image, Param, 15.f, 30.f);
+        System->CreateTweenWidgetScaleFromToWithParam(Image, Param, W2, W1);
+        System->CreateTweenWidgetSheerFromToWithParam(Image, Param, W1 * 2.f, W2 * 2.f);
+        System->CreateTweenWidgetColorFromToWithParam(Image, Param, C1, C2);
+        for (int32 Frame = 0; Frame < 4; ++Frame) // the initial delay is four frames
+        {
+            const std::string Where = std::to_string(int(C.PlayMode)) + " frame " + std::to_string(Frame);
+            EXPECT_EQ(Actor->Root->GetRelativeLocation(), Pick(V1, V2)) << Where;
+            EXPECT_EQ(Actor->Root->GetRelativeRotation(), Pick(R1, R2)) << Where;
+            EXPECT_EQ(Actor->Root->GetRelativeScale3D(), Pick(S1, S2)) << Where;
+            EXPECT_EQ(ColorOf(Actor), Pick(C1, C2)) << Where;
+            EXPECT_EQ(Part->GetRelativeLocation(), Pick(V1, V2)) << Where;
+            EXPECT_EQ(Part->GetRelativeRotation(), Pick(R1, R2)) << Where;
+            EXPECT_EQ(Part->GetRelativeScale3D(), Pick(S1, S2)) << Where;
+            EXPECT_EQ(Part->GetSpriteColor(), Pick(C1, C2)) << Where;
+            const FWidgetTransform& Render = Image->GetRenderTransform();
+            EXPECT_EQ(Render.Translation, Pick(W1, W2)) << Where;
+            EXPECT_EQ(Render.Angle, Pick(15.f, 30.f)) << Where;
+            EXPECT_EQ(Render.Scale, Pick(W2, W1)) << Where;
+            EXPECT_EQ(Render.Shear, Pick(W1 * 2.f, W2 * 2.f)) << Where;
+            EXPECT_EQ(Image->GetColorAndOpacity(), Pick(C1, C2)) << Where;
+            Frames(1);
+        }
+        System->RemoveAllTweenEvent();
+    }
+}
+
+TEST_F(TweenFactoriesTest, AFadeKeepsRedGreenAndBlueAndTweensAlphaAlone)
+{
+    ATweenTestActor* Owner = SpawnActorAt(FVector::ZeroVector);
+    auto* Sprite = AddComponent<UPaperSpriteComponent>(Owner, "Sprite");
+    Sprite->SetSpriteColor(FLinearColor(1.f, 0.f, 0.f, 0.5f));
+    auto* Fade = System->CreateTweenSceneComponentFadeFromToWithParam(
+        Sprite, Played(EQuelvanTweenPlayMode::Forward), 0.25f, 0.75f);
+    EXPECT_EQ(Sprite->GetSpriteColor(), FLinearColor(1.f, 0.f, 0.f, 0.25f));
+    EXPECT_EQ(Fade->TweenEventParamImpl.TweenStartList,
+              std::vector<FLinearColor>{FLinearColor(1.f, 0.f, 0.f, 0.25f)});
+    EXPECT_EQ(Fade->TweenEventParamImpl.TweenEndList,
+              std::vector<FLinearColor>{FLinearColor(1.f, 0.f, 0.f, 0.75f)});
+    Frames(4);
+    EXPECT_EQ(Sprite->GetSpriteColor(), FLinearColor(1.f, 0.f, 0.f, 0.5f));
+    // Reverse starts at the end's alpha.
+    System->CreateTweenSceneComponentFadeFromToWithParam(Sprite, Played(EQuelvanTweenPlayMode::Reverse), 0.1f,
+                                                         0.9f);
+    EXPECT_EQ(Sprite->GetSpriteColor(), FLinearColor(1.f, 0.f, 0.f, 0.9f));
+
+    // Widgets read their colour by class; a text block its specified colour, and a widget of none of the
+    // colour classes reads as white, keeps its colour and still gets its event.
+    UTextBlock* Label = AddWidget<UTextBlock>();
+    Label->SetColorAndOpacity(FSlateColor(FLinearColor(0.f, 1.f, 0.f, 1.f)));
+    System->CreateTweenWidgetFadeIn(Label, 1.f, 1);
+    EXPECT_EQ(Label->GetColorAndOpacity().GetSpecifiedColor(), FLinearColor(0.f, 1.f, 0.f, 0.f));
+    UVerticalBox* Box = AddWidget<UVerticalBox>();
+    auto* BoxFade = System->CreateTweenWidgetFadeOut(Box, 1.f, 1);
+    ASSERT_NE(BoxFade, nullptr);
+    EXPECT_EQ(BoxFade->TweenEventParamImpl.TweenStartList, std::vector<FLinearColor>{FLinearColor::White});
+    EXPECT_EQ(BoxFade->TweenEventParamImpl.TweenEndList,
+              std::vector<FLinearColor>{FLinearColor::White.CopyWithNewOpacity(0.f)});
+}
+
+TEST_F(TweenFactoriesTest, FadingATextRenderKeepsItsGreyByteForByte)
+{
+    ATweenTestActor* Actor = SpawnActorAt(FVector::ZeroVector);
+    auto* Text = AddComponent<UTextRenderComponent>(Actor, "Text");
+    Text->SetTextRenderColor(FColor(128, 128, 128, 255));
+    const auto ExpectGrey = [Text](const std::string& Where)
+    {
+        EXPECT_EQ(Text->TextRenderColor.R, 128) << Where;
+        EXPECT_EQ(Text->TextRenderColor.G, 128) << Where;
+        EXPECT_EQ(Text->TextRenderColor.B, 128) << Where;
+    };
+    // Out and back in over one loop, then in from nothing: on the actor, then on the component itself.
+    for (const bool bOnActor : {true, false})
+    {
+        if (bOnActor)
+        {
+            System->CreateTweenActorFadeOut(Actor, 1.f, 1);
+        }
+        else
+        {
+            System->CreateTweenSceneComponentFadeOut(Text, 1.f, 1);
+        }
+        EXPECT_EQ(Text->TextRenderColor.A, 255);
+        std::vector<int32> Alphas;
+        for (int32 Frame = 0; Frame < 7; ++Frame)
+        {
+            Frames(1);
+            ExpectGrey("out " + std::to_string(Frame));
+            Alphas.push_back(Text->TextRenderColor.A);
+        }
+        EXPECT_EQ(Alphas, (std::vector<int32>{255, 255, 127, 0, 127, 255, 255}));
+        if (bOnActor)
+        {
+            System->CreateTweenActorFadeIn(Actor, 1.f, 1);
+        }
+        else
+        {
+            System->CreateTweenSceneComponentFadeIn(Text, 1.f, 1);
+        }
+        EXPECT_EQ(Text->TextRenderColor.A, 0);
+        for (int32 Frame = 0; Frame < 7; ++Frame)
+        {
+            Frames(1);
+            ExpectGrey("in " + std::to_string(Frame));
+        }
+        EXPECT_EQ(Text->TextRenderColor.A, 255);
+    }
+}
+
+TEST_F(TweenFactoriesTest, AFadeOutBringsActorsBackInButLeavesWidgetsOut)
+{
+    ATweenTestActor* Actor = SpriteActor(FLinearColor::White);
+    UImage* Image = AddWidget<UImage>();
+    System->CreateTweenActorFadeOut(Actor, 1.f, 1);
+    System->CreateTweenWidgetFadeOut(Image, 1.f, 1);
+    EXPECT_EQ(ColorOf(Actor).A, 1.f);
+    EXPECT_EQ(Image->GetColorAndOpacity().A, 1.f);
+    Frames(4); // start, then alphas 0, 0.25, 0.5 of the loop
+    EXPECT_EQ(ColorOf(Actor).A, 0.f);
+    EXPECT_EQ(Image->GetColorAndOpacity().A, 0.5f);
+    Frames(3);
+    EXPECT_EQ(ColorOf(Actor).A, 1.f);
+    EXPECT_EQ(Image->GetColorAndOpacity().A, 0.f);
+    EXPECT_EQ(System->GetNumTweenEvent(), 0);
+}
+
+TEST_F(TweenFactoriesTest, AScaleInShowsNothingAtOnceAndGrowsToItsFullSize)
+{
+    ATweenTestActor* Actor = SpawnActorAt(FVector::ZeroVector);
+    UPaperSpriteComponent* Part =
+        AddComponent<UPaperSpriteComponent>(SpawnActorAt(FVector::ZeroVector), "Part");
+    Part->SetRelativeScale3D(FVector(5.f));
+    UImage* Image = AddWidget<UImage>();
+    System->CreateTweenActorScaleIn(Actor, 1.f, 1);
+    System->CreateTweenSceneComponentScaleIn(Part, 1.f, 1);
+    System->CreateTweenWidgetScaleIn(Image, 1.f, 1);
+    EXPECT_EQ(Actor->GetActorRelativeScale3D(), FVector::ZeroVector);
+    EXPECT_EQ(Part->GetRelativeScale3D(), FVector::ZeroVector);
+    EXPECT_EQ(Image->GetRenderTransform().Scale, FVector2D(0.f, 0.f));
+    Frames(7);
+    EXPECT_EQ(Actor->GetActorRelativeScale3D(), FVector::OneVector);
+    EXPECT_EQ(Part->GetRelativeScale3D(), FVector::OneVector);
+    EXPECT_EQ(Image->GetRenderTransform().Scale, FVector2D(1.f, 1.f));
+}
+
+TEST_F(TweenFactoriesTest, AShakeSwingsOutToPlusDeltaThenToMinusDeltaAndBack)
+{
+    UImage* Image = AddWidget<UImage>();
+    Image->SetRenderTranslation(FVector2D(10.f, 0.f));
+    auto* Shake = System->CreateTweenWidgetShake(Image, 1.f, 2, FVector2D(5.f, 0.f));
+    EXPECT_EQ(Shake->TweenEventParamImpl.TweenStartList,
+              (std::vector<FVector2D>{FVector2D(10.f, 0.f), FVector2D(10.f, 0.f)}));
+    EXPECT_EQ(Shake->TweenEventParamImpl.TweenEndList,
+              (std::vector<FVector2D>{FVector2D(15.f, 0.f), FVector2D(5.f, 0.f)}));
+    std::vector<float> Xs;
+    for (int32 Frame = 0; Frame < 13; ++Frame)
+    {
+        Frames(1);
+        Xs.push_back(Image->GetRenderTransform().Translation.X);
+    }
+    // Each loop: a start frame, then alphas 0, 0.5, 1, 0.5 and 0, then the update that ends the loop.
+    EXPECT_EQ(Xs, (std::vector<float>{10.f, 10.f, 12.5f, 15.f, 12.5f, 10.f, 10.f, 10.f, 10.f, 7.5f, 5.f, 7.5f,
+                                      10.f}));
+    // An actor without a root shakes about the origin; its move writes nothing.
+    AActor* Bare = World->SpawnActor<AActor>();
+    auto* BareShake = System->CreateTweenActorShake(Bare, 1.f, 1, FVector(1.f, 2.f, 3.f));
+    ASSERT_NE(BareShake, nullptr);
+    EXPECT_EQ(BareShake->TweenEventParamImpl.TweenStartList,
+              (std::vector<FVector>{FVector(0.f), FVector(0.f)}));
+    EXPECT_EQ(BareShake->TweenEventParamImpl.TweenEndList,
+              (std::vector<FVector>{FVector(1.f, 2.f, 3.f), FVector(-1.f, -2.f, -3.f)}));
+}
+
+TEST_F(TweenFactoriesTest, ValueAndConvenienceFactoriesRefuseAMissingTargetAndTouchNothing)
+{
+    ATweenTestActor* Gone = SpawnActorAt(FVector(7.f, 0.f, 0.f));
+    Gone->Destroy();
+    const FQuelvanTweenEventParameters P = TweenParams("Refused");
+    const FVector V(1.f);
+    const FVector2D W(1.f, 1.f);
+    const FLinearColor C = FLinearColor::Red;
+    const FRotator R(1.f, 2.f, 3.f);
+    AQuelvanTweenSystem* S = System;
+    for (AActor* Actor : {static_cast<AActor*>(nullptr), static_cast<AActor*>(Gone)})
+    {
+        USceneComponent* Part = Actor ? Actor->GetRootComponent() : nullptr;
+        UWidget* Widget = nullptr;
+        const std::vector<std::function<UQuelvanTweenEvent*()>> Calls = {
+            [&] { return S->CreateTweenActorColorFromToWithParam(Actor, P, C, C); },
+            [&] { return S->CreateTweenActorMoveFromToWithParam(Actor, P, V, V); },
+            [&] { return S->CreateTweenActorRotatorFromToWithParam(Actor, P, R, R); },
+            [&] { return S->CreateTweenActorScaleFromToWithParam(Actor, P, V, V); },
+            [&] { return S->CreateTweenActorFadeFromToWithParam(Actor, P, 0.f, 1.f); },
+            [&] { return S->CreateTweenActorShakeWithParam(Actor, P, V); },
+            [&] { return S->CreateTweenActorFadeIn(Actor, 1.f, 1); },
+            [&] { return S->CreateTweenActorFadeOut(Actor, 1.f, 1); },
+            [&] { return S->CreateTweenActorFadeInOut(Actor, 1.f, 1); },
+            [&] { return S->CreateTweenActorScaleIn(Actor, 1.f, 1); },
+            [&] { return S->CreateTweenActorScaleOut(Actor, 1.f, 1); },
+            [&] { return S->CreateTweenActorScaleInOut(Actor, 1.f, 1); },
+            [&] { return S->CreateTweenActorShake(Actor, 1.f, 1, V); },
+            [&] { return S->CreateTweenActorMoveFromTo(Actor, V, V, 1.f, 1); },
+            [&] { return S->CreateTweenSceneComponentColorFromToWithParam(Part, P, C, C); },
+            [&] { return S->CreateTweenSceneComponentMoveFromToWithParam(Part, P, V, V); },
+            [&] { return S->CreateTweenSceneComponentRotatorFromToWithParam(Part, P, R, R); },
+            [&] { return S->CreateTweenSceneComponentScaleFromToWithParam(Part, P, V, V); },
+            [&] { return S->CreateTweenSceneComponentFadeFromToWithParam(Part, P, 0.f, 1.f); },
+            [&] { return S->CreateTweenSceneComponentShakeWithParam(Part, P, V); },
+            [&] { return S->CreateTweenSceneComponentFadeIn(Part, 1.f, 1); },
+            [&] { return S->CreateTweenSceneComponentFadeOut(Part, 1.f, 1); },
+            [&] { return S->CreateTweenSceneComponentFadeInOut(Part, 1.f, 1); },
+            [&] { return S->CreateTweenSceneComponentScaleIn(Part, 1.f, 1); },
+            [&] { return S->CreateTweenSceneComponentScaleOut(Part, 1.f, 1); },
+            [&] { return S->CreateTweenSceneComponentScaleInOut(Part, 1.f, 1); },
+            [&] { return S->CreateTweenSceneComponentShake(Part, 1.f, 1, V); },
+            [&] { return S->CreateTweenSceneComponentMoveFromTo(Part, V, V, 1.f, 1); },
+            [&] { return S->CreateTweenWidgetColorFromToWithParam(Widget, P, C, C); },
+            [&] { return S->CreateTweenWidgetMoveFromToWithParam(Widget, P, W, W); },
+            [&] { return S->CreateTweenWidgetRotatorFromToWithParam(Widget, P, 1.f, 2.f); },
+            [&] { return S->CreateTweenWidgetScaleFromToWithParam(Widget, P, W, W); },
+            [&] { return S->CreateTweenWidgetSheerFromToWithParam(Widget, P, W, W); },
+            [&] { return S->CreateTweenWidgetFadeFromToWithParam(Widget, P, 0.f, 1.f); },
+            [&] { return S->CreateTweenWidgetShakeWithParam(Widget, P, W); },
+            [&] { return S->CreateTweenWidgetFadeIn(Widget, 1.f, 1); },
+            [&] { return S->CreateTweenWidgetFadeOut(Widget, 1.f, 1); },
+            [&] { return S->CreateTweenWidgetFadeInOut(Widget, 1.f, 1); },
+            [&] { return S->CreateTweenWidgetScaleIn(Widget, 1.f, 1); },
+            [&] { return S->CreateTweenWidgetScaleOut(Widget, 1.f, 1); },
+            [&] { return S->CreateTweenWidgetScaleInOut(Widget, 1.f, 1); },
+            [&] { return S->CreateTweenWidgetShake(Widget, 1.f, 1, W); },
+            [&] { return S->CreateTweenWidgetMoveFromTo(Widget, W, W, 1.f, 1); },
+        };
+        for (size_t I = 0; I < Calls.size(); ++I)
+        {
+            EXPECT_EQ(Calls[I](), nullptr) << I;
+        }
+        EXPECT_EQ(System->GetNumTweenEvent(), 0);
+    }
+    EXPECT_EQ(Gone->Root->GetRelativeLocation(), FVector(7.f, 0.f, 0.f));
+    EXPECT_EQ(Gone->Root->GetRelativeScale3D(), FVector::OneVector);
+}
+
+TEST_F(TweenFactoriesTest, AnEventFactoryWritesItsTargetIntoTheCallersParametersAndTakesANullOne)
+{
+    ATweenTestActor* First = SpawnActorAt(FVector::ZeroVector);
+    ATweenTestActor* Second = SpawnActorAt(FVector::ZeroVector);
+    FQuelvanTweenEventActorMoveFromToParameters Params;
+    Params.TweenTargetWeakPtr = First;
+    auto* Event = System->CreateTweenActorMoveFromToEventWithParam(Second, TweenParams(nullptr), Params);
+    EXPECT_EQ(Params.TweenTargetWeakPtr.Get(), Second);
+    EXPECT_EQ(Event->TweenEventParamImpl.TweenTargetWeakPtr.Get(), Second);
+    auto* Untargeted =
+        System->CreateTweenActorMoveFromToEventWithParam(nullptr, TweenParams(nullptr), Params);
+    ASSERT_NE(Untargeted, nullptr);
+    EXPECT_FALSE(Params.TweenTargetWeakPtr.IsValid());
+    EXPECT_FALSE(Untargeted->TweenEventParamImpl.TweenTargetWeakPtr.IsValid());
+    // The spline forms and the combined factories do not test the target either.
+    FQuelvanTweenEventWidgetMoveSplinePathParameters SplineParams;
+    EXPECT_NE(System->CreateTweenWidgetMoveSplinePathEventWithSplineComponentAndParam(
+                  nullptr, nullptr, TweenParams(nullptr), SplineParams),
+              nullptr);
+    FQuelvanTweenEventSceneComponentParameters Combined;
+    Combined.bScaleFromTo = true;
+    Combined.ScaleFromToParam = TweenParams(nullptr);
+    UQuelvanTweenSceneComponentMoveFromToEvent* Move = nullptr;
+    UQuelvanTweenSceneComponentRotatorFromToEvent* Rotate = nullptr;
+    UQuelvanTweenSceneComponentScaleFromToEvent* Scale = nullptr;
+    UQuelvanTweenSceneComponentColorFromToEvent* Color = nullptr;
+    System->CreateTweenSceneComponentEventWithParam(nullptr, Combined, Move, Rotate, Scale, Color);
+    EXPECT_NE(Scale, nullptr);
+    EXPECT_EQ(System->GetNumTweenEvent(), 4);
+    Frames(8);
+    EXPECT_EQ(System->GetNumTweenEvent(), 0);
+}
+
+TEST_F(TweenFactoriesTest, CombinedFactoriesMakeOneEventPerSetFlagInOrderAndLeaveTheOtherOutputsAlone)
+{
+    UImage* Image = AddWidget<UImage>();
+    FQuelvanTweenEventWidgetParameters All;
+    All.bMoveFromTo = All.bRotateFromTo = All.bScaleFromTo = All.bSheerFromTo = All.bColorFromTo = true;
+    All.MoveFromToParam = TweenParams("Move");
+    All.RotatorFromToParam = TweenParams("Rotate");
+    All.ScaleFromToParam = TweenParams("Scale");
+    All.SheerFromToParam = TweenParams("Sheer");
+    All.ColorFromToParam = TweenParams("Color");
+    All.SheerFromToParamImpl.TweenEndList = {FVector2D(0.5f, 0.f)};
+    UQuelvanTweenWidgetMoveFromToEvent* Move = nullptr;
+    UQuelvanTweenWidgetRotatorFromToEvent* Rotate = nullptr;
+    UQuelvanTweenWidgetScaleFromToEvent* Scale = nullptr;
+    UQuelvanTweenWidgetSheerFromToEvent* Sheer = nullptr;
+    UQuelvanTweenWidgetColorFromToEvent* Color = nullptr;
+    System->CreateTweenWidgetEventWithParam(Image, All, Move, Rotate, Scale, Sheer, Color);
+    ASSERT_TRUE(Move && Rotate && Scale && Sheer && Color);
+    EXPECT_EQ(Move->GetFName(), FName("Move"));
+    EXPECT_EQ(Rotate->GetFName(), FName("Rotate"));
+    EXPECT_EQ(Scale->GetFName(), FName("Scale"));
+    EXPECT_EQ(Sheer->GetFName(), FName("Sheer"));
+    EXPECT_EQ(Color->GetFName(), FName("Color"));
+    EXPECT_EQ(Sheer->TweenEventParamImpl.TweenEndList, std::vector<FVector2D>{FVector2D(0.5f, 0.f)});
+    EXPECT_EQ(Sheer->TweenEventParamImpl.TweenTargetWeakPtr.Get(), Image);
+    // The target goes into the parameters inside the aggregate.
+    EXPECT_EQ(All.MoveFromToParamImpl.TweenTargetWeakPtr.Get(), Image);
+    EXPECT_EQ(All.ColorFromToParamImpl.TweenTargetWeakPtr.Get(), Image);
+    std::vector<FName> Added;
+    System->OnAddTweenEventNative.AddLambda([&Added](UQuelvanTweenEvent* E)
+                                            { Added.push_back(E->GetFName()); });
+    Frames(1);
+    EXPECT_EQ(Added, (std::vector<FName>{FName("Move"), FName("Rotate"), FName("Scale"), FName("Sheer"),
+                                         FName("Color")}));
+    // With every flag clear nothing is made and no output is written.
+    const std::vector<const void*> Before = {Move, Rotate, Scale, Sheer, Color};
+    FQuelvanTweenEventWidgetParameters None;
+    System->CreateTweenWidgetEventWithParam(Image, None, Move, Rotate, Scale, Sheer, Color);
+    EXPECT_EQ((std::vector<const void*>{Move, Rotate, Scale, Sheer, Color}), Before);
+    EXPECT_EQ(System->GetNumTweenEvent(), 5);
+
+    // The actor's: only the set flags.
+    ATweenTestActor* Actor = SpawnActorAt(FVector::ZeroVector);
+    FQuelvanTweenEventActorParameters Some;
+    Some.bRotateFromTo = true;
+    Some.bColorFromTo = true;
+    UQuelvanTweenActorMoveFromToEvent* ActorMove = nullptr;
+    UQuelvanTweenActorRotatorFromToEvent* ActorRotate = nullptr;
+    UQuelvanTweenActorScaleFromToEvent* ActorScale = nullptr;
+    UQuelvanTweenActorColorFromToEvent* ActorColor = nullptr;
+    System->CreateTweenActorEventWithParam(Actor, Some, ActorMove, ActorRotate, ActorScale, ActorColor);
+    EXPECT_EQ(ActorMove, nullptr);
+    EXPECT_EQ(ActorScale, nullptr);
+    ASSERT_NE(ActorRotate, nullptr);
+    ASSERT_NE(ActorColor, nullptr);
+    EXPECT_EQ(ActorRotate->TweenEventParamImpl.TweenTargetWeakPtr.Get(), Actor);
+    EXPECT_EQ(ActorColor->TweenEventParamImpl.TweenTargetWeakPtr.Get(), Actor);
+    EXPECT_FALSE(Some.MoveFromToParamImpl.TweenTargetWeakPtr.IsValid());
+}
+
+TEST_F(TweenFactoriesTest, TweensAreKeyedByTheirNameAndThePlainEventByANameOfTheEngines)
+{
+    auto* First = System->CreateTweenFloatFromToWithParam(TweenParams("Fade"), 0.f, 1.f);
+    auto* Second = System->CreateTweenFloatFromToWithParam(TweenParams("Fade"), 0.f, 1.f);
+    UQuelvanTweenEvent* Plain = System->CreateTweenEventWithParameter(TweenParams("Plain"));
+    EXPECT_EQ(First->GetName(), FString("Fade"));
+    EXPECT_EQ(Second->GetName(), FString("Fade_1"));
+    EXPECT_EQ(Plain->GetClass(), UQuelvanTweenEvent::StaticClass());
+    EXPECT_NE(Plain->GetFName(), FName("Plain"));
+    EXPECT_EQ(Plain->GetTweenEventParamRef().TweenEventName, FName("Plain"));
+    Frames(1);
+    EXPECT_EQ(System->GetTweenEventMap().size(), 3u);
+    EXPECT_EQ(System->FindTweenEventByName(FName("Fade")), First);
+    EXPECT_EQ(System->FindTweenEventByName(FName("Plain")), Plain);
+}
+
+TEST_F(TweenFactoriesTest, ATwinWithNoSystemToRunOnMakesNothingAndTouchesNothing)
+{
+    // A widget outside any world is no route to a default system.
+    UImage* Loose = AddWidget<UImage>();
+    EXPECT_EQ(UQuelvanTweenSystemProxy::CreateTweenWidgetScaleIn(Loose, nullptr, Loose, 1.f, 1), nullptr);
+    EXPECT_EQ(Loose->GetRenderTransform().Scale, FVector2D(1.f, 1.f));
+    FQuelvanTweenEventWidgetMoveSplinePathParameters Params;
+    EXPECT_EQ(UQuelvanTweenSystemProxy::CreateTweenWidgetMoveSplinePathEventWithSplineComponentAndParam(
+                  nullptr, nullptr, Loose, nullptr, TweenParams(nullptr), Params),
+              nullptr);
+    EXPECT_FALSE(Params.TweenTargetWeakPtr.IsValid());
+    // With a world, the default system comes first: a null target still leaves one behind.
+    const UQuelvanTweenSubsystem* Subsystem = World->GetSubsystem<UQuelvanTweenSubsystem>();
+    EXPECT_FALSE(Subsystem->DefaultTweenSystemWeakPtr.IsValid());
+    EXPECT_EQ(UQuelvanTweenSystemProxy::CreateTweenActorFadeIn(World, nullptr, nullptr, 1.f, 1), nullptr);
+    ASSERT_TRUE(Subsystem->DefaultTweenSystemWeakPtr.IsValid());
+    EXPECT_EQ(Subsystem->DefaultTweenSystemWeakPtr.Get()->GetNumTweenEvent(), 0);
+}
+
+TEST_F(TweenFactoriesTest, ASplineActorWithoutASplineLeavesTheSplineTheParametersHeld)
+{
+    AQuelvanSpline* Path = World->SpawnActor<AQuelvanSpline>();
+    AActor* NoSpline = SpawnActorAt(FVector::ZeroVector);
+    FQuelvanTweenEventActorMoveSplinePathParameters ActorParams;
+    ActorParams.SplineComponent = Path->SplineComponent;
+    auto* Event = System->CreateTweenActorMoveSplinePathEventWithSplineActorAndParam(
+        NoSpline, NoSpline, TweenParams(nullptr), ActorParams);
+    EXPECT_EQ(Event->TweenEventParamImpl.SplineComponent.Get(), Path->SplineComponent);
+    EXPECT_EQ(Event->TweenEventParamImpl.TweenTargetWeakPtr.Get(), NoSpline);
+    FQuelvanTweenEventSplinePathParameters Params;
+    Params.SplineComponent = Path->SplineComponent;
+    auto* Plain = System->CreateTweenSplinePathEventWithParamWithSplineActorAndParam(
+        nullptr, TweenParams(nullptr), Params);
+    EXPECT_EQ(Plain->TweenEventParamImpl.SplineComponent.Get(), Path->SplineComponent);
+    // The component form stores what it is given, none included.
+    auto* Cleared = System->CreateTweenSplinePathEventWithParamWithSplineComponentAndParam(
+        nullptr, TweenParams(nullptr), Params);
+    EXPECT_EQ(Cleared->TweenEventParamImpl.SplineComponent.Get(), nullptr);
+    EXPECT_EQ(Params.SplineComponent.Get(), nullptr);
 }
