@@ -139,6 +139,8 @@ void PrintVisible(const UQuelvanDialogueMsgTextBlock& Block)
 }
 } // namespace
 
+void RunTweenExample(); // TweenExample.cpp
+
 int main()
 {
     TObjectPtr<UQuelvanDialogueMsgTextBlock> Block = NewObject<UQuelvanDialogueMsgTextBlock>();
@@ -211,5 +213,6 @@ int main()
     Viewport = nullptr;
     Block = nullptr;
     CollectGarbage();
+    RunTweenExample();
     return 0;
 }
