@@ -90,7 +90,16 @@ using FAllKinds =
 template <typename... Kinds> std::string DescribeKind(UQuelvanTweenEvent* Event, TKinds<Kinds...>)
 {
     std::string Out = "no kind parameters";
-    ((Cast<Kinds>(Event) ? (Out = Describe(Cast<Kinds>(Event)->TweenEventParamImpl), true) : false) || ...);
+    const auto Try = [&Out](auto* Kind)
+    {
+        if (Kind)
+        {
+            Out = Describe(Kind->TweenEventParamImpl);
+        }
+        return Kind != nullptr;
+    };
+    // The first kind the event is of; the kinds share no ancestry among themselves.
+    (void)(Try(Cast<Kinds>(Event)) || ...);
     return Out;
 }
 
