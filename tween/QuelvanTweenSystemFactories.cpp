@@ -41,11 +41,6 @@ const T& StartingValue(const FQuelvanTweenEventParameters& Param, const T& From,
     return Param.PlayMode == EQuelvanTweenPlayMode::Reverse ? To : From;
 }
 
-float StartingAlpha(const FQuelvanTweenEventParameters& Param, float AlphaFrom, float AlphaTo)
-{
-    return StartingValue(Param, AlphaFrom, AlphaTo);
-}
-
 // A fresh kind parameter set from one start and one end value; everything else keeps its default.
 template <typename ParamsType, typename T> ParamsType FromTo(const T& From, const T& To)
 {
@@ -472,7 +467,7 @@ UQuelvanTweenActorColorFromToEvent* AQuelvanTweenSystem::CreateTweenActorFadeFro
         return nullptr;
     }
     const FLinearColor Color = FadeBaseColor(InTarget);
-    ShowColor(InTarget, Color.CopyWithNewOpacity(StartingAlpha(Param, AlphaFrom, AlphaTo)));
+    ShowColor(InTarget, Color.CopyWithNewOpacity(StartingValue(Param, AlphaFrom, AlphaTo)));
     auto Params = Fade<FQuelvanTweenEventActorColorFromToParameters>(Color, AlphaFrom, AlphaTo);
     return CreateTweenActorColorFromToEventWithParam(InTarget, Param, Params);
 }
@@ -557,7 +552,7 @@ AQuelvanTweenSystem::CreateTweenSceneComponentFadeFromToWithParam(USceneComponen
         return nullptr;
     }
     const FLinearColor Color = FadeBaseColor(InTarget);
-    ShowColor(InTarget, Color.CopyWithNewOpacity(StartingAlpha(Param, AlphaFrom, AlphaTo)));
+    ShowColor(InTarget, Color.CopyWithNewOpacity(StartingValue(Param, AlphaFrom, AlphaTo)));
     auto Params = Fade<FQuelvanTweenEventSceneComponentColorFromToParameters>(Color, AlphaFrom, AlphaTo);
     return CreateTweenSceneComponentColorFromToEventWithParam(InTarget, Param, Params);
 }
@@ -649,7 +644,7 @@ UQuelvanTweenWidgetColorFromToEvent* AQuelvanTweenSystem::CreateTweenWidgetFadeF
         return nullptr;
     }
     const FLinearColor Color = FadeBaseColor(InTarget);
-    ShowColor(InTarget, Color.CopyWithNewOpacity(StartingAlpha(Param, AlphaFrom, AlphaTo)));
+    ShowColor(InTarget, Color.CopyWithNewOpacity(StartingValue(Param, AlphaFrom, AlphaTo)));
     auto Params = Fade<FQuelvanTweenEventWidgetColorFromToParameters>(Color, AlphaFrom, AlphaTo);
     return CreateTweenWidgetColorFromToEventWithParam(InTarget, Param, Params);
 }
