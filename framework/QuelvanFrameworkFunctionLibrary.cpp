@@ -44,10 +44,11 @@ void UQuelvanFrameworkFunctionLibrary::ClientTravelToMap(UObject* WorldContextOb
     ClientTravel(WorldContextObject, InPC, Conv_MapDataToLongPackage(InMapData), bAbsolute, bSeamless);
 }
 
-void UQuelvanFrameworkFunctionLibrary::SeamlessTravel(UObject* WorldContextObject, const FString& SeamlessTravelURL,
-                                                      bool bAbsolute)
+void UQuelvanFrameworkFunctionLibrary::SeamlessTravel(UObject* WorldContextObject,
+                                                      const FString& SeamlessTravelURL, bool bAbsolute)
 {
-    if (UWorld* World = GEngine->GetWorldFromContextObject(WorldContextObject, EGetWorldErrorMode::LogAndReturnNull))
+    if (UWorld* World =
+            GEngine->GetWorldFromContextObject(WorldContextObject, EGetWorldErrorMode::LogAndReturnNull))
     {
         World->SeamlessTravel(SeamlessTravelURL, bAbsolute, FGuid());
     }

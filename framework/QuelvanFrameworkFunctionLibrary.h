@@ -31,7 +31,8 @@ public:
                                   const FQuelvanMapData& InMapData, bool bAbsolute, bool bSeamless);
     // The world of the context object travels; nothing without one (logged).
     static void SeamlessTravel(UObject* WorldContextObject, const FString& SeamlessTravelURL, bool bAbsolute);
-    static void SeamlessTravelToMap(UObject* WorldContextObject, const FQuelvanMapData& InMapData, bool bAbsolute);
+    static void SeamlessTravelToMap(UObject* WorldContextObject, const FQuelvanMapData& InMapData,
+                                    bool bAbsolute);
 
     // The map path's text before its first "."; empty without one. A package-only path names the asset of
     // the same name (the soft path completes it), so it converts to its package.
@@ -53,8 +54,8 @@ public:
 
     // Turns the component's yaw towards the controller's view point, keeping its pitch and roll; the
     // offset is added to all three. Nothing without a controller or a component.
-    static void SetComponentRotationToPlayer(APlayerController* PlayerController, USceneComponent* SceneComponent,
-                                             const FRotator& Offset);
+    static void SetComponentRotationToPlayer(APlayerController* PlayerController,
+                                             USceneComponent* SceneComponent, const FRotator& Offset);
 
     // True when the input configuration always shows it, or when the UI application fakes touch events.
     static bool ShouldDisplayTouchInterface();

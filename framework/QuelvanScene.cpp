@@ -23,7 +23,8 @@ AQuelvanScene::~AQuelvanScene() = default;
 void AQuelvanScene::RegisterAllComponents()
 {
     const UWorld* World = GetWorld();
-    const bool bGameWorld = World && (World->WorldType == EWorldType::Game || World->WorldType == EWorldType::PIE);
+    const bool bGameWorld =
+        World && (World->WorldType == EWorldType::Game || World->WorldType == EWorldType::PIE);
     if (bGameWorld && WidgetComponent && !UQuelvanFrameworkFunctionLibrary::IsVRModeReady())
     {
         WidgetComponent->SetWidgetClass(nullptr);
@@ -71,7 +72,7 @@ void AQuelvanScene::Tick(float DeltaSeconds)
         if (APlayerController* Player = GEngine->GetFirstLocalPlayerController(GetWorld()))
         {
             UQuelvanFrameworkFunctionLibrary::SetComponentRotationToPlayer(Player, WidgetComponent.Get(),
-                                                                          FRotator::ZeroRotator);
+                                                                           FRotator::ZeroRotator);
         }
     }
 }
@@ -89,7 +90,8 @@ void AQuelvanScene::LockWidgetComponentToHmd()
     {
         std::vector<UCameraComponent*> Cameras;
         Pawn->GetComponents(Cameras);
-        if (LockWidgetComponentToHmdCameraIndex >= 0 && size_t(LockWidgetComponentToHmdCameraIndex) < Cameras.size())
+        if (LockWidgetComponentToHmdCameraIndex >= 0 &&
+            size_t(LockWidgetComponentToHmdCameraIndex) < Cameras.size())
         {
             const UCameraComponent* Camera = Cameras[size_t(LockWidgetComponentToHmdCameraIndex)];
             BaseLocation = Camera->GetComponentLocation();

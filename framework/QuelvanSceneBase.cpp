@@ -117,7 +117,8 @@ void AQuelvanSceneBase::InitWidget()
         {
             Owner = GameInstance->GetFirstLocalPlayerController(World);
         }
-        Widget = Owner ? CreateWidget<UUserWidget>(Owner, WidgetClass) : CreateWidget<UUserWidget>(World, WidgetClass);
+        Widget = Owner ? CreateWidget<UUserWidget>(Owner, WidgetClass)
+                       : CreateWidget<UUserWidget>(World, WidgetClass);
     }
     if (Widget && !Widget->IsInViewport())
     {
@@ -190,8 +191,9 @@ void AQuelvanSceneBase::SetWidgetVisibility(ESlateVisibility InVisiblity)
     }
 }
 
-void AQuelvanSceneBase::PlayUserWidgetAnimation(FName InAnimeName, float InStartAtTime, int32 InNumLoopsToPlay,
-                                                EUMGSequencePlayMode::Type InPlayMode, float InPlaybackSpeed)
+void AQuelvanSceneBase::PlayUserWidgetAnimation(FName InAnimeName, float InStartAtTime,
+                                                int32 InNumLoopsToPlay, EUMGSequencePlayMode::Type InPlayMode,
+                                                float InPlaybackSpeed)
 {
     if (!Widget || InAnimeName.IsNone())
     {

@@ -47,7 +47,8 @@ void UQuelvanSceneEvent::StartTransOut()
         TransOutFinished();
         return;
     }
-    TransOutDelegateHandle = TransOutScene->OnTransOutFinishedNative.AddUObject(this, &ThisClass::TransOutFinished);
+    TransOutDelegateHandle =
+        TransOutScene->OnTransOutFinishedNative.AddUObject(this, &ThisClass::TransOutFinished);
     TransOutScene->Exit();
 }
 
@@ -59,7 +60,8 @@ void UQuelvanSceneEvent::StartTransIn()
         TransInFinished();
         return;
     }
-    TransInDelegateHandle = TransInScene->OnTransInFinishedNative.AddUObject(this, &ThisClass::TransInFinished);
+    TransInDelegateHandle =
+        TransInScene->OnTransInFinishedNative.AddUObject(this, &ThisClass::TransInFinished);
     TransInScene->Enter();
 }
 
@@ -140,7 +142,8 @@ bool UQuelvanSceneEvent::FinishStalledPhase()
     if (EventState == TransOutRunning)
     {
         const AQuelvanSceneBase* Scene = TransOutScene.Get();
-        if (!IsValid(Scene) || Scene->IsActorBeingDestroyed() || Scene->GetSceneState() != AQuelvanSceneBase::TransOut)
+        if (!IsValid(Scene) || Scene->IsActorBeingDestroyed() ||
+            Scene->GetSceneState() != AQuelvanSceneBase::TransOut)
         {
             TransOutFinished();
             return true;
@@ -149,7 +152,8 @@ bool UQuelvanSceneEvent::FinishStalledPhase()
     else if (EventState == TransInRunning)
     {
         const AQuelvanSceneBase* Scene = TransInScene.Get();
-        if (!IsValid(Scene) || Scene->IsActorBeingDestroyed() || Scene->GetSceneState() != AQuelvanSceneBase::TransIn)
+        if (!IsValid(Scene) || Scene->IsActorBeingDestroyed() ||
+            Scene->GetSceneState() != AQuelvanSceneBase::TransIn)
         {
             TransInFinished();
             return true;

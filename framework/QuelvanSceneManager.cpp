@@ -24,7 +24,8 @@ AQuelvanSceneManager::~AQuelvanSceneManager() = default;
 void AQuelvanSceneManager::BeginPlay()
 {
     AInfo::BeginPlay();
-    if (EntrySceneClass && (!UKismetSystemLibrary::IsDedicatedServer(this) || bPushEntrySceneForDedicatedServer))
+    if (EntrySceneClass &&
+        (!UKismetSystemLibrary::IsDedicatedServer(this) || bPushEntrySceneForDedicatedServer))
     {
         PushSceneByClass(EntrySceneClass, false, 0);
     }
@@ -122,7 +123,8 @@ TEvent* AQuelvanSceneManager::AcceptRequest(TSubclassOf<AQuelvanSceneBase> Scene
 }
 
 UQuelvanSceneEvent* AQuelvanSceneManager::ChangeSceneByClass(TSubclassOf<AQuelvanSceneBase> SceneClass,
-                                                             bool bClearSceneStack, bool bGreyOutWhenSceneTransition,
+                                                             bool bClearSceneStack,
+                                                             bool bGreyOutWhenSceneTransition,
                                                              int32 InControllerID)
 {
     UQuelvanChangeSceneEvent* Event =
@@ -135,22 +137,25 @@ UQuelvanSceneEvent* AQuelvanSceneManager::ChangeSceneByClass(TSubclassOf<AQuelva
 }
 
 UQuelvanSceneEvent* AQuelvanSceneManager::PushSceneByClass(TSubclassOf<AQuelvanSceneBase> SceneClass,
-                                                           bool bGreyOutWhenSceneTransition, int32 InControllerID)
+                                                           bool bGreyOutWhenSceneTransition,
+                                                           int32 InControllerID)
 {
     return AcceptRequest<UQuelvanPushSceneEvent>(SceneClass, bGreyOutWhenSceneTransition, InControllerID);
 }
 
-UQuelvanSceneEvent* AQuelvanSceneManager::PushSceneByClass_SingleInstance(TSubclassOf<AQuelvanSceneBase> SceneClass,
-                                                                          bool bGreyOutWhenSceneTransition,
-                                                                          int32 InControllerID)
+UQuelvanSceneEvent*
+AQuelvanSceneManager::PushSceneByClass_SingleInstance(TSubclassOf<AQuelvanSceneBase> SceneClass,
+                                                      bool bGreyOutWhenSceneTransition, int32 InControllerID)
 {
     const UClass* Class = SceneClass.Get();
-    const bool bStacked = std::any_of(SceneStack.begin(), SceneStack.end(), [Class](const auto& Scene)
-                                      { return Scene && Scene->GetClass() == Class; });
+    const bool bStacked =
+        std::any_of(SceneStack.begin(), SceneStack.end(),
+                    [Class](const auto& Scene) { return Scene && Scene->GetClass() == Class; });
     const bool bQueued = std::any_of(SceneEventList.begin(), SceneEventList.end(),
                                      [Class](const auto& Event)
                                      {
-                                         const AQuelvanSceneBase* Scene = Event ? Event->GetTransInScene() : nullptr;
+                                         const AQuelvanSceneBase* Scene =
+                                             Event ? Event->GetTransInScene() : nullptr;
                                          return Scene && Scene->GetClass() == Class;
                                      });
     if (bStacked || bQueued)
@@ -174,8 +179,9 @@ UQuelvanSceneEvent* AQuelvanSceneManager::RemoveScene(AQuelvanSceneBase* InScene
     {
         return nullptr;
     }
-    const bool bQueued = std::any_of(SceneEventList.begin(), SceneEventList.end(), [InScene](const auto& Event)
-                                     { return Event && Event->GetTransInScene() == InScene; });
+    const bool bQueued =
+        std::any_of(SceneEventList.begin(), SceneEventList.end(),
+                    [InScene](const auto& Event) { return Event && Event->GetTransInScene() == InScene; });
     if (!Contains(SceneStack, InScene) && !bQueued)
     {
         return nullptr;

@@ -68,11 +68,12 @@ public:
     // a failed spawn, a running scene).
     UQuelvanSceneEvent* ChangeSceneByClass(TSubclassOf<AQuelvanSceneBase> SceneClass, bool bClearSceneStack,
                                            bool bGreyOutWhenSceneTransition, int32 InControllerID);
-    UQuelvanSceneEvent* PushSceneByClass(TSubclassOf<AQuelvanSceneBase> SceneClass, bool bGreyOutWhenSceneTransition,
-                                         int32 InControllerID);
+    UQuelvanSceneEvent* PushSceneByClass(TSubclassOf<AQuelvanSceneBase> SceneClass,
+                                         bool bGreyOutWhenSceneTransition, int32 InControllerID);
     // Null when a scene of exactly that class is stacked or is the incoming scene of a queued event.
     UQuelvanSceneEvent* PushSceneByClass_SingleInstance(TSubclassOf<AQuelvanSceneBase> SceneClass,
-                                                        bool bGreyOutWhenSceneTransition, int32 InControllerID);
+                                                        bool bGreyOutWhenSceneTransition,
+                                                        int32 InControllerID);
     // Always accepted; the scene that leaves is the top when its exit starts.
     UQuelvanSceneEvent* PopScene();
     int32 GetNumSceneEvent() const { return int32(SceneEventList.size()); }

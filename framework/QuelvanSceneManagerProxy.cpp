@@ -4,10 +4,12 @@
 
 UQuelvanSceneEvent* UQuelvanSceneManagerProxy::PushSceneByClass(AQuelvanSceneManager* SceneManager,
                                                                 TSubclassOf<AQuelvanSceneBase> SceneClass,
-                                                                bool bGreyOutWhenSceneTransition, int32 InControllerID)
+                                                                bool bGreyOutWhenSceneTransition,
+                                                                int32 InControllerID)
 {
-    return SceneManager ? SceneManager->PushSceneByClass(SceneClass, bGreyOutWhenSceneTransition, InControllerID)
-                        : nullptr;
+    return SceneManager
+               ? SceneManager->PushSceneByClass(SceneClass, bGreyOutWhenSceneTransition, InControllerID)
+               : nullptr;
 }
 
 UQuelvanSceneEvent* UQuelvanSceneManagerProxy::ChangeSceneByClass(AQuelvanSceneManager* SceneManager,
@@ -16,8 +18,8 @@ UQuelvanSceneEvent* UQuelvanSceneManagerProxy::ChangeSceneByClass(AQuelvanSceneM
                                                                   bool bGreyOutWhenSceneTransition,
                                                                   int32 InControllerID)
 {
-    return SceneManager ? SceneManager->ChangeSceneByClass(SceneClass, bClearSceneStack, bGreyOutWhenSceneTransition,
-                                                           InControllerID)
+    return SceneManager ? SceneManager->ChangeSceneByClass(SceneClass, bClearSceneStack,
+                                                           bGreyOutWhenSceneTransition, InControllerID)
                         : nullptr;
 }
 
@@ -38,7 +40,8 @@ UQuelvanSceneEvent* UQuelvanSceneManagerProxy::RemoveSceneByWidget(AQuelvanScene
     return InSceneManager ? InSceneManager->RemoveSceneByWidget(InWidget) : nullptr;
 }
 
-std::vector<TObjectPtr<AQuelvanSceneBase>> UQuelvanSceneManagerProxy::GetSceneStack(AQuelvanSceneManager* SceneManager)
+std::vector<TObjectPtr<AQuelvanSceneBase>>
+UQuelvanSceneManagerProxy::GetSceneStack(AQuelvanSceneManager* SceneManager)
 {
     return SceneManager ? SceneManager->GetSceneStack() : std::vector<TObjectPtr<AQuelvanSceneBase>>();
 }

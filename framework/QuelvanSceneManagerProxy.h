@@ -21,11 +21,13 @@ public:
                                                 TSubclassOf<AQuelvanSceneBase> SceneClass,
                                                 bool bGreyOutWhenSceneTransition, int32 InControllerID);
     static UQuelvanSceneEvent* ChangeSceneByClass(AQuelvanSceneManager* SceneManager,
-                                                  TSubclassOf<AQuelvanSceneBase> SceneClass, bool bClearSceneStack,
-                                                  bool bGreyOutWhenSceneTransition, int32 InControllerID);
+                                                  TSubclassOf<AQuelvanSceneBase> SceneClass,
+                                                  bool bClearSceneStack, bool bGreyOutWhenSceneTransition,
+                                                  int32 InControllerID);
     static UQuelvanSceneEvent* PopScene(AQuelvanSceneManager* SceneManager);
     static UQuelvanSceneEvent* RemoveScene(AQuelvanSceneManager* InSceneManager, AQuelvanSceneBase* InScene);
-    static UQuelvanSceneEvent* RemoveSceneByWidget(AQuelvanSceneManager* InSceneManager, UUserWidget* InWidget);
+    static UQuelvanSceneEvent* RemoveSceneByWidget(AQuelvanSceneManager* InSceneManager,
+                                                   UUserWidget* InWidget);
     static std::vector<TObjectPtr<AQuelvanSceneBase>> GetSceneStack(AQuelvanSceneManager* SceneManager);
     static AQuelvanSceneBase* GetTopScene(AQuelvanSceneManager* SceneManager);
 };

@@ -59,7 +59,8 @@ AQuelvanSceneManager* UQuelvanSceneSystem::FindOrSpawnSceneManagerWithName(FName
         SpawnParameters.Name = MakeUniqueObjectName(Level, AQuelvanSceneManager::StaticClass(), Taken);
         FMessageLog Log(FName("QuelvanFramework"));
         Log.Warning(FText::FromString(FString::Printf(
-            "UQuelvanSceneSystem: the actor name %s is taken in world %s; the scene manager %s is spawned as %s.",
+            "UQuelvanSceneSystem: the actor name %s is taken in world %s; the scene manager %s is spawned as "
+            "%s.",
             *Taken.ToString(), *World->GetName(), *SystemName.ToString(), *SpawnParameters.Name.ToString())));
     }
     AQuelvanSceneManager* Manager = World->SpawnActor<AQuelvanSceneManager>(SpawnParameters);
@@ -83,14 +84,16 @@ AQuelvanSceneManager* UQuelvanSceneManagerLibrary::GetSceneManagerWithName(UObje
     return System ? System->FindOrSpawnSceneManagerWithName(SystemName) : nullptr;
 }
 
-AQuelvanSceneManager* UQuelvanSceneManagerLibrary::GetSceneManagerOfClass(
-    UObject* WorldContextObject, TSubclassOf<AQuelvanSceneManager> SceneManagerClass)
+AQuelvanSceneManager*
+UQuelvanSceneManagerLibrary::GetSceneManagerOfClass(UObject* WorldContextObject,
+                                                    TSubclassOf<AQuelvanSceneManager> SceneManagerClass)
 {
     if (!SceneManagerClass)
     {
         return nullptr;
     }
-    const UWorld* World = GEngine->GetWorldFromContextObject(WorldContextObject, EGetWorldErrorMode::LogAndReturnNull);
+    const UWorld* World =
+        GEngine->GetWorldFromContextObject(WorldContextObject, EGetWorldErrorMode::LogAndReturnNull);
     for (TActorIterator<AQuelvanSceneManager> It(World, SceneManagerClass); It; ++It)
     {
         if (IsLive(*It))
@@ -101,9 +104,11 @@ AQuelvanSceneManager* UQuelvanSceneManagerLibrary::GetSceneManagerOfClass(
     return nullptr;
 }
 
-AQuelvanSceneManager* UQuelvanSceneManagerLibrary::GetSceneManagerByTag(UObject* WorldContextObject, FName InTag)
+AQuelvanSceneManager* UQuelvanSceneManagerLibrary::GetSceneManagerByTag(UObject* WorldContextObject,
+                                                                        FName InTag)
 {
-    const UWorld* World = GEngine->GetWorldFromContextObject(WorldContextObject, EGetWorldErrorMode::LogAndReturnNull);
+    const UWorld* World =
+        GEngine->GetWorldFromContextObject(WorldContextObject, EGetWorldErrorMode::LogAndReturnNull);
     for (TActorIterator<AQuelvanSceneManager> It(World); It; ++It)
     {
         if (IsLive(*It) && It->ActorHasTag(InTag))
@@ -114,9 +119,10 @@ AQuelvanSceneManager* UQuelvanSceneManagerLibrary::GetSceneManagerByTag(UObject*
     return nullptr;
 }
 
-AQuelvanSceneBase* UQuelvanSceneManagerLibrary::GetSceneOfClass(UObject* WorldContextObject,
-                                                                TSubclassOf<AQuelvanSceneManager> SceneManagerClass,
-                                                                TSubclassOf<AQuelvanSceneBase> SceneClass)
+AQuelvanSceneBase*
+UQuelvanSceneManagerLibrary::GetSceneOfClass(UObject* WorldContextObject,
+                                             TSubclassOf<AQuelvanSceneManager> SceneManagerClass,
+                                             TSubclassOf<AQuelvanSceneBase> SceneClass)
 {
     if (!SceneClass)
     {
@@ -137,9 +143,9 @@ AQuelvanSceneBase* UQuelvanSceneManagerLibrary::GetSceneOfClass(UObject* WorldCo
     return nullptr;
 }
 
-AQuelvanSceneBase* UQuelvanSceneManagerLibrary::GetSceneByTag(UObject* WorldContextObject,
-                                                              TSubclassOf<AQuelvanSceneManager> SceneManagerClass,
-                                                              FName InTag)
+AQuelvanSceneBase*
+UQuelvanSceneManagerLibrary::GetSceneByTag(UObject* WorldContextObject,
+                                           TSubclassOf<AQuelvanSceneManager> SceneManagerClass, FName InTag)
 {
     const AQuelvanSceneManager* Manager = GetSceneManagerOfClass(WorldContextObject, SceneManagerClass);
     if (!Manager)

@@ -87,7 +87,8 @@ void UQuelvanWidgetFunctionLibrary::SetInputMode(APlayerController* InPC, EQuelv
     switch (InInputMode)
     {
     case EQuelvanUIInputMode::GameAndUI:
-        UWidgetBlueprintLibrary::SetInputMode_GameAndUIEx(InPC, InWidgetToFocus, EMouseLockMode::DoNotLock, true);
+        UWidgetBlueprintLibrary::SetInputMode_GameAndUIEx(InPC, InWidgetToFocus, EMouseLockMode::DoNotLock,
+                                                          true);
         break;
     case EQuelvanUIInputMode::UIOnly:
         UWidgetBlueprintLibrary::SetInputMode_UIOnlyEx(InPC, InWidgetToFocus, InMouseLockMode);
@@ -122,12 +123,14 @@ int32 UQuelvanWidgetFunctionLibrary::GetUserIndex(UWidget* InWidget)
                        : INDEX_NONE;
 }
 
-UWidgetAnimation* UQuelvanWidgetFunctionLibrary::GetUserWidgetAnimation(UUserWidget* pUserWidget, FName animeName)
+UWidgetAnimation* UQuelvanWidgetFunctionLibrary::GetUserWidgetAnimation(UUserWidget* pUserWidget,
+                                                                        FName animeName)
 {
     return UWidgetBlueprintGeneratedClass::FindAnimationByName(pUserWidget, animeName);
 }
 
-UWidget* UQuelvanWidgetFunctionLibrary::GetWidgetFromNameRecursively(UUserWidget* pUserWidget, FName InWidgetName)
+UWidget* UQuelvanWidgetFunctionLibrary::GetWidgetFromNameRecursively(UUserWidget* pUserWidget,
+                                                                     FName InWidgetName)
 {
     std::vector<const UUserWidget*> Path;
     return FindRecursively(pUserWidget, InWidgetName, Path);

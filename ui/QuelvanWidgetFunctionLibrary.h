@@ -32,8 +32,8 @@ public:
     static EQuelvanUIInputMode GetInputMode(APlayerController* InPC);
     // GameAndUI never locks the mouse (InMouseLockMode is not used) and hides the cursor while captured;
     // UIOnly locks as asked. Nothing for Invalidated, or without a controller, a world or a viewport.
-    static void SetInputMode(APlayerController* InPC, EQuelvanUIInputMode InInputMode, UWidget* InWidgetToFocus,
-                             EMouseLockMode InMouseLockMode);
+    static void SetInputMode(APlayerController* InPC, EQuelvanUIInputMode InInputMode,
+                             UWidget* InWidgetToFocus, EMouseLockMode InMouseLockMode);
 
     // The slot of the first widget, from pWidget up through its parents, that sits in a canvas panel.
     static UCanvasPanelSlot* GetParentCanvasPanelSlot(UWidget* pWidget);
@@ -49,5 +49,6 @@ public:
     static UWidget* GetWidgetFromNameRecursively(UUserWidget* pUserWidget, FName InWidgetName);
     // Finds the widget as GetWidgetFromNameRecursively does and sets its visibility; answers it, or null
     // (and nothing changes).
-    static UWidget* SetWidgetVisibility(UUserWidget* UserWidget, FName WidgetName, ESlateVisibility eVisiblity);
+    static UWidget* SetWidgetVisibility(UUserWidget* UserWidget, FName WidgetName,
+                                        ESlateVisibility eVisiblity);
 };

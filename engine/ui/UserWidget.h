@@ -110,7 +110,10 @@ public:
 
     // Notifications of this widget's animations: the hooks call the virtual _Implementation, which a
     // subclass overrides; the bindings are per animation and run after the hook, in binding order.
-    void OnAnimationStarted(const UWidgetAnimation* Animation) { OnAnimationStarted_Implementation(Animation); }
+    void OnAnimationStarted(const UWidgetAnimation* Animation)
+    {
+        OnAnimationStarted_Implementation(Animation);
+    }
     void OnAnimationFinished(const UWidgetAnimation* Animation)
     {
         OnAnimationFinished_Implementation(Animation);

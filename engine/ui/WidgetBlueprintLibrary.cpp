@@ -2,8 +2,8 @@
 
 #include "world/PlayerController.h"
 
-void UWidgetBlueprintLibrary::SetInputMode_UIOnlyEx(APlayerController* PlayerController, UWidget* InWidgetToFocus,
-                                                    EMouseLockMode InMouseLockMode)
+void UWidgetBlueprintLibrary::SetInputMode_UIOnlyEx(APlayerController* PlayerController,
+                                                    UWidget* InWidgetToFocus, EMouseLockMode InMouseLockMode)
 {
     if (!PlayerController)
     {
@@ -19,7 +19,8 @@ void UWidgetBlueprintLibrary::SetInputMode_UIOnlyEx(APlayerController* PlayerCon
 }
 
 void UWidgetBlueprintLibrary::SetInputMode_GameAndUIEx(APlayerController* PlayerController,
-                                                       UWidget* InWidgetToFocus, EMouseLockMode InMouseLockMode,
+                                                       UWidget* InWidgetToFocus,
+                                                       EMouseLockMode InMouseLockMode,
                                                        bool bHideCursorDuringCapture)
 {
     if (!PlayerController)

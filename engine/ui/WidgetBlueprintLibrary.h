@@ -17,7 +17,8 @@ public:
     static void SetInputMode_UIOnlyEx(APlayerController* PlayerController, UWidget* InWidgetToFocus = nullptr,
                                       EMouseLockMode InMouseLockMode = EMouseLockMode::DoNotLock);
     // Leaves the viewport taking game input, capturing the mouse only while a button is down.
-    static void SetInputMode_GameAndUIEx(APlayerController* PlayerController, UWidget* InWidgetToFocus = nullptr,
+    static void SetInputMode_GameAndUIEx(APlayerController* PlayerController,
+                                         UWidget* InWidgetToFocus = nullptr,
                                          EMouseLockMode InMouseLockMode = EMouseLockMode::DoNotLock,
                                          bool bHideCursorDuringCapture = true);
     // Leaves the viewport taking game input with the mouse captured for good.

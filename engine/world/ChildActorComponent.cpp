@@ -71,7 +71,8 @@ void UChildActorComponent::OnUnregister()
 void UChildActorComponent::BeginPlay()
 {
     USceneComponent::BeginPlay();
-    if (AActor* Child = GetChildActor(); Child && !Child->HasActorBegunPlay() && !Child->IsActorBeginningPlay())
+    if (AActor* Child = GetChildActor();
+        Child && !Child->HasActorBegunPlay() && !Child->IsActorBeginningPlay())
     {
         Child->DispatchBeginPlay();
     }

@@ -18,7 +18,8 @@ UWorld* UEngine::GetWorldFromContextObject(const UObject* Object, EGetWorldError
     {
         if (ErrorMode == EGetWorldErrorMode::Assert)
         {
-            UE_LOG(LogEngine, Error, "No world was found for object (%s)", Object ? *Object->GetPathName() : U"None");
+            UE_LOG(LogEngine, Error, "No world was found for object (%s)",
+                   Object ? *Object->GetPathName() : U"None");
         }
         else
         {

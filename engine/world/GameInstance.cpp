@@ -33,7 +33,8 @@ UGameInstanceSubsystem* UGameInstance::GetSubsystemBase(UClass* SubsystemClass) 
     return static_cast<UGameInstanceSubsystem*>(Subsystems.GetSubsystem(SubsystemClass));
 }
 
-ULocalPlayer* UGameInstance::CreateLocalPlayer(int32 ControllerId, FString& OutError, bool bSpawnPlayerController)
+ULocalPlayer* UGameInstance::CreateLocalPlayer(int32 ControllerId, FString& OutError,
+                                               bool bSpawnPlayerController)
 {
     if (ControllerId < 0)
     {
@@ -104,7 +105,8 @@ APlayerController* UGameInstance::GetFirstLocalPlayerController(const UWorld* In
     for (const TObjectPtr<ULocalPlayer>& LocalPlayer : LocalPlayers)
     {
         APlayerController* Controller = LocalPlayer ? LocalPlayer->GetPlayerController() : nullptr;
-        if (Controller && !Controller->IsActorBeingDestroyed() && (!InWorld || Controller->GetWorld() == InWorld))
+        if (Controller && !Controller->IsActorBeingDestroyed() &&
+            (!InWorld || Controller->GetWorld() == InWorld))
         {
             return Controller;
         }

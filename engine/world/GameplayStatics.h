@@ -27,7 +27,8 @@ public:
     // The world's player controller at that index among its live controllers in spawn order, or null.
     static APlayerController* GetPlayerController(const UObject* WorldContextObject, int32 PlayerIndex);
     // The world's player controller whose local player has that controller id, or null.
-    static APlayerController* GetPlayerControllerFromID(const UObject* WorldContextObject, int32 ControllerID);
+    static APlayerController* GetPlayerControllerFromID(const UObject* WorldContextObject,
+                                                        int32 ControllerID);
     // The live actors of the class (or below), in spawn order.
     static void GetAllActorsOfClass(const UObject* WorldContextObject, TSubclassOf<AActor> ActorClass,
                                     std::vector<AActor*>& OutActors);

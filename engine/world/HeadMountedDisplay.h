@@ -58,7 +58,8 @@ public:
 // Script helpers over GEngine's XR system; each answers the neutral value without one.
 class UHeadMountedDisplayFunctionLibrary : public UBlueprintFunctionLibrary
 {
-    DECLARE_UCLASS(UHeadMountedDisplayFunctionLibrary, UBlueprintFunctionLibrary, "/Script/HeadMountedDisplay")
+    DECLARE_UCLASS(UHeadMountedDisplayFunctionLibrary, UBlueprintFunctionLibrary,
+                   "/Script/HeadMountedDisplay")
 
 public:
     static FName GetHMDDeviceName();

@@ -67,7 +67,8 @@ APlayerController* APlayerController::CreateLocalPlayerController(UWorld* World,
         return nullptr;
     }
     UGameInstance* GameInstance = World->GetGameInstance();
-    ULocalPlayer* LocalPlayer = GameInstance ? GameInstance->FindLocalPlayerFromControllerId(ControllerId) : nullptr;
+    ULocalPlayer* LocalPlayer =
+        GameInstance ? GameInstance->FindLocalPlayerFromControllerId(ControllerId) : nullptr;
     if (!LocalPlayer || LocalPlayer->GetPlayerController())
     {
         LocalPlayer = NewObject<ULocalPlayer>(GameInstance ? static_cast<UObject*>(GameInstance)
@@ -130,8 +131,8 @@ void APlayerController::SetInputMode(const FInputModeDataBase& InData)
     const ULocalPlayer* LocalPlayer = GetLocalPlayer();
     if (Viewport && LocalPlayer)
     {
-        InData.ApplyInputMode(*Viewport,
-                              FSlateApplication::Get().GetUserIndexForController(LocalPlayer->GetControllerId()));
+        InData.ApplyInputMode(
+            *Viewport, FSlateApplication::Get().GetUserIndexForController(LocalPlayer->GetControllerId()));
     }
 }
 

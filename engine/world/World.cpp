@@ -422,8 +422,9 @@ UGameViewportClient* UWorld::GetGameViewport() const
     {
         return Own;
     }
-    return WorldType == EWorldType::Game || WorldType == EWorldType::PIE ? UGameViewportClient::GetGameViewport()
-                                                                         : nullptr;
+    return WorldType == EWorldType::Game || WorldType == EWorldType::PIE
+               ? UGameViewportClient::GetGameViewport()
+               : nullptr;
 }
 
 void UWorld::SetGameViewport(UGameViewportClient* InViewport)
@@ -452,7 +453,8 @@ APlayerController* UWorld::GetFirstPlayerController() const
     }
     for (const TObjectPtr<AActor>& Actor : PersistentLevel->Actors)
     {
-        if (Actor && !Actor->IsActorBeingDestroyed() && !Actor->IsGarbage() && Actor->IsA<APlayerController>())
+        if (Actor && !Actor->IsActorBeingDestroyed() && !Actor->IsGarbage() &&
+            Actor->IsA<APlayerController>())
         {
             return static_cast<APlayerController*>(Actor.Get());
         }
