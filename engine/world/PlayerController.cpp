@@ -50,6 +50,11 @@ void FInputModeGameOnly::ApplyInputMode(UGameViewportClient& Viewport, int32 Use
     ApplyFocus(nullptr, UserIndex);
 }
 
+APlayerController::APlayerController()
+{
+    SetRootComponent(CreateDefaultSubobject<USceneComponent>(FName("TransformComponent")));
+}
+
 void APlayerController::SetPlayer(ULocalPlayer* InPlayer)
 {
     Player = InPlayer;

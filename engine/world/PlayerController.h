@@ -94,6 +94,9 @@ class APlayerController : public AActor
     DECLARE_UCLASS(APlayerController, AActor, "/Script/Engine")
 
 public:
+    // Its root is a plain scene component, so the controller has a place in the world.
+    APlayerController();
+
     // The local player this controller belongs to, or null for a controller without one.
     ULocalPlayer* GetLocalPlayer() const { return Player.Get(); }
     // Makes the controller this local player's (and the local player this controller's).

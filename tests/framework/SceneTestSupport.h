@@ -190,6 +190,15 @@ protected:
         }
         return Labels;
     }
+    template <typename T> int32 CountActors() const
+    {
+        int32 Count = 0;
+        for (AActor* Actor : World->GetActors())
+        {
+            Count += Actor->IsA<T>() ? 1 : 0;
+        }
+        return Count;
+    }
     // Turns head-mounted-display mode on.
     void EnableVR(FName DeviceName = FName("TestHMD"))
     {
