@@ -112,7 +112,7 @@ TEST_F(SceneLookupTest, TheProxiesForwardAndAnswerNoneWithoutAManager)
     EXPECT_EQ(CountActors<ATestScene>(), 0);
 
     AQuelvanSceneManager* Manager = SpawnManager();
-    UQuelvanSceneEvent* Push = UQuelvanSceneManagerProxy::PushSceneByClass(Manager, Title, true, 0);
+    UQuelvanSceneEvent* Push = Hold(UQuelvanSceneManagerProxy::PushSceneByClass(Manager, Title, true, 0));
     ASSERT_TRUE(Push);
     EXPECT_TRUE(Push->IsA<UQuelvanPushSceneEvent>());
     Frames(4);
