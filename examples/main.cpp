@@ -5,6 +5,7 @@
 #include "QuelvanDialogueMsgTextBlock.h"
 #include "QuelvanImage.h"
 #include "QuelvanTextBlock.h"
+#include "SceneStackExample.h"
 
 #include "EngineLoop.h"
 #include "media/Texture.h"
@@ -211,5 +212,6 @@ int main()
     Viewport = nullptr;
     Block = nullptr;
     CollectGarbage();
+    RunSceneStackExample();
     return 0;
 }
