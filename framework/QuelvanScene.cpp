@@ -14,6 +14,8 @@ AQuelvanScene::AQuelvanScene()
 {
     WidgetComponent = CreateDefaultSubobject<UWidgetComponent>(FName("WidgetComponent"));
     WidgetComponent->SetupAttachment(GetRootComponent());
+    // Placed and turned every tick in head-mounted-display mode.
+    WidgetComponent->SetMobility(EComponentMobility::Movable);
     WidgetComponent->SetRelativeScale3D(FVector(0.2f, 0.2f, 0.2f));
     WidgetComponent->SetDrawSize(FVector2D(1920.f, 1080.f));
 }
