@@ -2,6 +2,8 @@
 // label out and back, while on screen a caption fades in, a portrait slides in and then shakes. The
 // actor's tweens go to the world's default tween system through the script twins, the widgets' to a
 // tween system of their own; the values are printed at a few frames of a 30 frames per second run.
+#include "TweenExample.h"
+
 #include "QuelvanTweenSystemLibrary.h"
 #include "QuelvanTweenSystemProxy.h"
 

@@ -5,6 +5,8 @@
 #include "QuelvanDialogueMsgTextBlock.h"
 #include "QuelvanImage.h"
 #include "QuelvanTextBlock.h"
+#include "SceneStackExample.h"
+#include "TweenExample.h"
 
 #include "EngineLoop.h"
 #include "media/Texture.h"
@@ -139,8 +141,6 @@ void PrintVisible(const UQuelvanDialogueMsgTextBlock& Block)
 }
 } // namespace
 
-void RunTweenExample(); // TweenExample.cpp
-
 int main()
 {
     TObjectPtr<UQuelvanDialogueMsgTextBlock> Block = NewObject<UQuelvanDialogueMsgTextBlock>();
@@ -214,5 +214,6 @@ int main()
     Block = nullptr;
     CollectGarbage();
     RunTweenExample();
+    RunSceneStackExample();
     return 0;
 }

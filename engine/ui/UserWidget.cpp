@@ -18,6 +18,10 @@ std::vector<TWeakObjectPtr<UUserWidget>>& AnimatedWidgets()
     return *List;
 }
 
+// The widget-animation step running now (0 between steps), counted from 1.
+uint64 GAnimationStep = 0;
+uint64 GAnimationStepCounter = 0;
+
 APlayerController* FirstLocalPlayerController(const UWorld* World)
 {
     if (!World)
@@ -80,6 +84,25 @@ const UWidgetBlueprintGeneratedClass* UWidgetBlueprintGeneratedClass::FindInHier
 bool UWidgetBlueprintGeneratedClass::IsWidgetBlueprintClass(const UClass* Class)
 {
     return dynamic_cast<const UWidgetBlueprintGeneratedClass*>(Class) != nullptr;
+}
+
+UWidgetAnimation* UWidgetBlueprintGeneratedClass::FindAnimationByName(const UUserWidget* Widget, FName Name)
+{
+    const auto* Generated =
+        Widget ? dynamic_cast<const UWidgetBlueprintGeneratedClass*>(Widget->GetClass()) : nullptr;
+    if (!Generated)
+    {
+        return nullptr;
+    }
+    for (const TObjectPtr<UWidgetAnimation>& Animation : Generated->Animations)
+    {
+        const UMovieScene* MovieScene = Animation ? Animation->GetMovieScene() : nullptr;
+        if (MovieScene && MovieScene->GetFName() == Name)
+        {
+            return Animation.Get();
+        }
+    }
+    return nullptr;
 }
 
 UUserWidget::~UUserWidget() = default;
@@ -330,6 +353,7 @@ void UUserWidget::PlayAnimation(UWidgetAnimation* InAnimation, float StartAtTime
     const float Start = FMath::Clamp(std::isnan(StartAtTime) ? 0.f : StartAtTime, 0.f, Playback.Length);
     Playback.bBackwards = PlayMode == EUMGSequencePlayMode::Reverse;
     Playback.Time = Playback.bBackwards ? Playback.Length - Start : Start;
+    Playback.PlayedInStep = GAnimationStep;
     // Playing an animation again starts it over.
     std::erase_if(Animations,
                   [InAnimation](const FAnimationPlayback& P) { return P.Animation.Get() == InAnimation; });
@@ -345,6 +369,8 @@ void UUserWidget::PlayAnimation(UWidgetAnimation* InAnimation, float StartAtTime
         FEngineLoop::SetPhaseStep(EFramePhase::WidgetAnimations,
                                   [](float DeltaSeconds) { UUserWidget::TickAllAnimations(DeltaSeconds); });
     }
+    const TObjectPtr<UUserWidget> Keep(this);
+    NotifyAnimation(InAnimation, false);
 }
 
 void UUserWidget::PlayAnimationReverse(UWidgetAnimation* InAnimation, float PlaybackSpeed, bool bRestoreState)
@@ -354,20 +380,90 @@ void UUserWidget::PlayAnimationReverse(UWidgetAnimation* InAnimation, float Play
 
 void UUserWidget::StopAnimation(const UWidgetAnimation* InAnimation)
 {
+    bool bStopped = false;
     for (FAnimationPlayback& P : Animations)
     {
-        if (P.Animation.Get() == InAnimation)
+        if (P.bPlaying && P.Animation.Get() == InAnimation)
         {
             P.bPlaying = false;
+            bStopped = true;
         }
+    }
+    if (bStopped)
+    {
+        const TObjectPtr<UUserWidget> Keep(this);
+        NotifyAnimation(InAnimation, true);
     }
 }
 
 void UUserWidget::StopAllAnimations()
 {
+    std::vector<TObjectPtr<UWidgetAnimation>> Stopped;
     for (FAnimationPlayback& P : Animations)
     {
-        P.bPlaying = false;
+        if (P.bPlaying)
+        {
+            P.bPlaying = false;
+            Stopped.push_back(P.Animation);
+        }
+    }
+    const TObjectPtr<UUserWidget> Keep(this);
+    for (const TObjectPtr<UWidgetAnimation>& Animation : Stopped)
+    {
+        NotifyAnimation(Animation.Get(), true);
+    }
+}
+
+void UUserWidget::BindToAnimationStarted(UWidgetAnimation* Animation, FWidgetAnimationDynamicEvent Delegate)
+{
+    if (Animation)
+    {
+        AnimationBindings.push_back({Animation, false, std::move(Delegate)});
+    }
+}
+
+void UUserWidget::BindToAnimationFinished(UWidgetAnimation* Animation, FWidgetAnimationDynamicEvent Delegate)
+{
+    if (Animation)
+    {
+        AnimationBindings.push_back({Animation, true, std::move(Delegate)});
+    }
+}
+
+void UUserWidget::UnbindAllFromAnimationStarted(UWidgetAnimation* Animation)
+{
+    std::erase_if(AnimationBindings, [Animation](const FAnimationBinding& B)
+                  { return !B.bFinished && B.Animation.Get() == Animation; });
+}
+
+void UUserWidget::UnbindAllFromAnimationFinished(UWidgetAnimation* Animation)
+{
+    std::erase_if(AnimationBindings, [Animation](const FAnimationBinding& B)
+                  { return B.bFinished && B.Animation.Get() == Animation; });
+}
+
+void UUserWidget::NotifyAnimation(const UWidgetAnimation* Animation, bool bFinished)
+{
+    if (bFinished)
+    {
+        OnAnimationFinished(Animation);
+    }
+    else
+    {
+        OnAnimationStarted(Animation);
+    }
+    // A copy: a binding may bind or unbind.
+    std::vector<FWidgetAnimationDynamicEvent> Delegates;
+    for (const FAnimationBinding& B : AnimationBindings)
+    {
+        if (B.bFinished == bFinished && B.Animation.Get() == Animation)
+        {
+            Delegates.push_back(B.Delegate);
+        }
+    }
+    for (const FWidgetAnimationDynamicEvent& Delegate : Delegates)
+    {
+        Delegate.ExecuteIfBound();
     }
 }
 
@@ -399,75 +495,94 @@ float UUserWidget::GetAnimationCurrentTime(const UWidgetAnimation* InAnimation) 
 void UUserWidget::TickAnimations(float DeltaSeconds)
 {
     const float Step = std::isfinite(DeltaSeconds) && DeltaSeconds > 0.f ? DeltaSeconds : 0.f;
+    std::vector<TObjectPtr<UWidgetAnimation>> Finished;
     for (FAnimationPlayback& P : Animations)
     {
         if (!P.bPlaying)
         {
             continue;
         }
-        const bool bForever = P.NumLoopsToPlay <= 0;
-        const bool bPingPong = P.PlayMode == EUMGSequencePlayMode::PingPong;
-        if (P.Length <= 0.f)
+        if (P.PlayedInStep != 0 && P.PlayedInStep == GAnimationStep)
         {
-            // Nothing to run through: a finite animation ends in its first step.
-            P.bPlaying = bForever;
             continue;
         }
-        double Remaining = double(Step) * double(P.Speed);
-        // Whole loops beyond the first are counted without walking them.
-        const double Cycle = double(P.Length) * (bPingPong ? 2.0 : 1.0);
-        if (Remaining > 2.0 * Cycle)
+        AdvancePlayback(P, Step);
+        if (!P.bPlaying)
         {
-            const double Whole = std::floor(Remaining / Cycle) - 1.0;
-            if (!bForever && double(P.LoopsDone) + Whole >= double(P.NumLoopsToPlay))
-            {
-                P.LoopsDone = P.NumLoopsToPlay;
-                P.Time = P.PlayMode == EUMGSequencePlayMode::Forward ? P.Length : 0.f;
-                P.bPlaying = false;
-                continue;
-            }
-            if (!bForever)
-            {
-                P.LoopsDone += int32(Whole);
-            }
-            Remaining -= Whole * Cycle;
-        }
-        while (Remaining > 0.0 && P.bPlaying)
-        {
-            const double Distance = P.bBackwards ? double(P.Time) : double(P.Length - P.Time);
-            if (Remaining < Distance)
-            {
-                P.Time += float(P.bBackwards ? -Remaining : Remaining);
-                break;
-            }
-            Remaining -= Distance;
-            P.Time = P.bBackwards ? 0.f : P.Length;
-            if (bPingPong && !P.bBackwards)
-            {
-                // Half way: there, then back.
-                P.bBackwards = true;
-                continue;
-            }
-            if (!bForever && ++P.LoopsDone >= P.NumLoopsToPlay)
-            {
-                P.bPlaying = false;
-                break;
-            }
-            if (bPingPong)
-            {
-                P.bBackwards = false;
-            }
-            else
-            {
-                P.Time = P.bBackwards ? P.Length : 0.f;
-            }
+            Finished.push_back(P.Animation);
         }
     }
     std::erase_if(Animations, [](const FAnimationPlayback& P) { return !P.bPlaying; });
+    for (const TObjectPtr<UWidgetAnimation>& Animation : Finished)
+    {
+        NotifyAnimation(Animation.Get(), true);
+    }
+}
+
+void UUserWidget::AdvancePlayback(FAnimationPlayback& P, float Step)
+{
+    const bool bForever = P.NumLoopsToPlay <= 0;
+    const bool bPingPong = P.PlayMode == EUMGSequencePlayMode::PingPong;
+    if (P.Length <= 0.f)
+    {
+        // Nothing to run through: a finite animation ends in its first step.
+        P.bPlaying = bForever;
+        return;
+    }
+    double Remaining = double(Step) * double(P.Speed);
+    // Whole loops beyond the first are counted without walking them.
+    const double Cycle = double(P.Length) * (bPingPong ? 2.0 : 1.0);
+    if (Remaining > 2.0 * Cycle)
+    {
+        const double Whole = std::floor(Remaining / Cycle) - 1.0;
+        if (!bForever && double(P.LoopsDone) + Whole >= double(P.NumLoopsToPlay))
+        {
+            P.LoopsDone = P.NumLoopsToPlay;
+            P.Time = P.PlayMode == EUMGSequencePlayMode::Forward ? P.Length : 0.f;
+            P.bPlaying = false;
+            return;
+        }
+        if (!bForever)
+        {
+            P.LoopsDone += int32(Whole);
+        }
+        Remaining -= Whole * Cycle;
+    }
+    while (Remaining > 0.0 && P.bPlaying)
+    {
+        const double Distance = P.bBackwards ? double(P.Time) : double(P.Length - P.Time);
+        if (Remaining < Distance)
+        {
+            P.Time += float(P.bBackwards ? -Remaining : Remaining);
+            break;
+        }
+        Remaining -= Distance;
+        P.Time = P.bBackwards ? 0.f : P.Length;
+        if (bPingPong && !P.bBackwards)
+        {
+            // Half way: there, then back.
+            P.bBackwards = true;
+            continue;
+        }
+        if (!bForever && ++P.LoopsDone >= P.NumLoopsToPlay)
+        {
+            P.bPlaying = false;
+            break;
+        }
+        if (bPingPong)
+        {
+            P.bBackwards = false;
+        }
+        else
+        {
+            P.Time = P.bBackwards ? P.Length : 0.f;
+        }
+    }
 }
 
 void UUserWidget::TickAllAnimations(float DeltaSeconds)
 {
+    GAnimationStep = ++GAnimationStepCounter;
     const std::vector<TWeakObjectPtr<UUserWidget>> Widgets = AnimatedWidgets();
     for (const auto& Weak : Widgets)
     {
@@ -477,6 +592,7 @@ void UUserWidget::TickAllAnimations(float DeltaSeconds)
             Widget->TickAnimations(DeltaSeconds);
         }
     }
+    GAnimationStep = 0;
     std::erase_if(AnimatedWidgets(),
                   [](const TWeakObjectPtr<UUserWidget>& W) { return !W.IsValid() || W->Animations.empty(); });
 }

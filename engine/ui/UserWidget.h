@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Color.h"
+#include "object/Delegate.h"
 #include "ui/SlateApplication.h"
 #include "ui/WidgetAnimation.h"
 #include "ui/WidgetTree.h"
@@ -30,7 +31,14 @@ public:
     // The nearest widget blueprint class at or above the class, or null.
     static const UWidgetBlueprintGeneratedClass* FindInHierarchy(const UClass* Class);
     static bool IsWidgetBlueprintClass(const UClass* Class);
+
+    // The animation a designer named Name (its movie scene's full name, number included, compared as
+    // names are): the first of the widget's class's Animations whose movie scene has that name. Null for
+    // a null widget, a widget whose own class is not a widget blueprint class, or no such animation.
+    static UWidgetAnimation* FindAnimationByName(const UUserWidget* Widget, FName Name);
 };
+
+DECLARE_DELEGATE(FWidgetAnimationDynamicEvent)
 
 // A widget made of a designed tree of other widgets.
 //
@@ -82,7 +90,10 @@ public:
     void RemoveFromParent() override;
 
     // Animations run with the frame's raw time in the engine loop's widget-animation step, whether or not
-    // the widget is shown. NumLoopsToPlay 0 or less plays until stopped.
+    // the widget is shown. NumLoopsToPlay 0 or less plays until stopped. Starting one tells
+    // OnAnimationStarted and its started bindings at once; an animation that reaches its end (at the end of
+    // that step) or is stopped tells OnAnimationFinished and its finished bindings. An animation played
+    // during the step first advances in the next one.
     void PlayAnimation(UWidgetAnimation* InAnimation, float StartAtTime = 0.f, int32 NumLoopsToPlay = 1,
                        EUMGSequencePlayMode::Type PlayMode = EUMGSequencePlayMode::Forward,
                        float PlaybackSpeed = 1.f, bool bRestoreState = false);
@@ -96,6 +107,21 @@ public:
     bool IsAnyAnimationPlaying() const;
     // The playing animation's time, 0 when it does not play.
     float GetAnimationCurrentTime(const UWidgetAnimation* InAnimation) const;
+
+    // Notifications of this widget's animations: the hooks call the virtual _Implementation, which a
+    // subclass overrides; the bindings are per animation and run after the hook, in binding order.
+    void OnAnimationStarted(const UWidgetAnimation* Animation)
+    {
+        OnAnimationStarted_Implementation(Animation);
+    }
+    void OnAnimationFinished(const UWidgetAnimation* Animation)
+    {
+        OnAnimationFinished_Implementation(Animation);
+    }
+    void BindToAnimationStarted(UWidgetAnimation* Animation, FWidgetAnimationDynamicEvent Delegate);
+    void BindToAnimationFinished(UWidgetAnimation* Animation, FWidgetAnimationDynamicEvent Delegate);
+    void UnbindAllFromAnimationStarted(UWidgetAnimation* Animation);
+    void UnbindAllFromAnimationFinished(UWidgetAnimation* Animation);
     // The widget-animation step of a frame.
     static void TickAllAnimations(float DeltaSeconds);
 
@@ -117,6 +143,9 @@ protected:
         WidgetBindings.push_back(FWidgetBinding{
             FName(Name), T::StaticClass(), [&Member](UWidget* Found) { Member = static_cast<T*>(Found); }});
     }
+
+    virtual void OnAnimationStarted_Implementation(const UWidgetAnimation* /*Animation*/) {}
+    virtual void OnAnimationFinished_Implementation(const UWidgetAnimation* /*Animation*/) {}
 
     virtual void NativeOnInitialized() {}
     virtual void NativeConstruct() {}
@@ -154,13 +183,24 @@ private:
         EUMGSequencePlayMode::Type PlayMode = EUMGSequencePlayMode::Forward;
         bool bBackwards = false;
         bool bPlaying = true;
+        // The animation step it was played during (0: between steps); it first advances in the next one.
+        uint64 PlayedInStep = 0;
+    };
+    struct FAnimationBinding
+    {
+        TWeakObjectPtr<UWidgetAnimation> Animation;
+        bool bFinished = false;
+        FWidgetAnimationDynamicEvent Delegate;
     };
     void PlaceNamedSlotContent(FName SlotName);
     void TickAnimations(float DeltaSeconds);
+    static void AdvancePlayback(FAnimationPlayback& P, float Step);
+    void NotifyAnimation(const UWidgetAnimation* Animation, bool bFinished);
 
     std::vector<FWidgetBinding> WidgetBindings;
     std::vector<std::pair<FName, TObjectPtr<UWidget>>> NamedSlotBindings;
     std::vector<FAnimationPlayback> Animations;
+    std::vector<FAnimationBinding> AnimationBindings;
     TWeakObjectPtr<APlayerController> OwningPlayer;
     bool bInitialized = false;
     bool bConstructed = false;

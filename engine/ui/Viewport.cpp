@@ -72,6 +72,19 @@ std::vector<UWidget*> UGameViewportClient::GetViewportWidgets() const
     return Widgets;
 }
 
+bool UGameViewportClient::GetViewportWidgetZOrder(const UWidget* Widget, int32& OutZOrder) const
+{
+    for (const FRootWidget& R : RootWidgets)
+    {
+        if (R.Widget.Get() == Widget)
+        {
+            OutZOrder = R.ZOrder;
+            return true;
+        }
+    }
+    return false;
+}
+
 void UGameViewportClient::ArrangeWidgets()
 {
     const std::vector<FRootWidget> Roots = RootWidgets;

@@ -4,6 +4,25 @@
 
 #include <vector>
 
+// When the viewport keeps the mouse to itself.
+enum class EMouseCaptureMode : uint8
+{
+    NoCapture,
+    CapturePermanently,
+    CapturePermanently_IncludingInitialMouseDown,
+    CaptureDuringMouseDown,
+    CaptureDuringRightMouseDown,
+};
+
+// When the viewport keeps the pointer inside its bounds.
+enum class EMouseLockMode : uint8
+{
+    DoNotLock,
+    LockOnCapture,
+    LockAlways,
+    LockInFullscreen,
+};
+
 // The game's viewport: the root widgets shown over the game, each filling the whole viewport, drawn in
 // order of z-order. Adding a widget makes its native widget. The first viewport made installs the
 // layout step of each frame, which arranges every viewport's widgets and so sets their geometry.
@@ -15,6 +34,10 @@
 // pointer hovers and unhovers; a press goes to the widget under the pointer (which also gets user 0's
 // focus when it is focusable), and the release goes to the pressed widget, telling it whether the
 // pointer is still over it.
+//
+// The input state (whether game input is ignored, the mouse capture and lock modes, whether the cursor
+// hides while captured) is what the player controllers' input modes leave behind; a new viewport takes
+// game input with the mouse captured for good, as after a game-only mode.
 class UGameViewportClient : public UObject
 {
     DECLARE_UCLASS(UGameViewportClient, UObject, "/Script/Engine")
@@ -28,6 +51,17 @@ public:
     bool HasViewportWidget(const UWidget* Widget) const;
     // The root widgets from the bottom to the top.
     std::vector<UWidget*> GetViewportWidgets() const;
+    // The z-order a root widget was added with; false when the widget is not a root of this viewport.
+    bool GetViewportWidgetZOrder(const UWidget* Widget, int32& OutZOrder) const;
+
+    bool IgnoreInput() const { return bIgnoreInput; }
+    void SetIgnoreInput(bool bInIgnoreInput) { bIgnoreInput = bInIgnoreInput; }
+    EMouseCaptureMode GetMouseCaptureMode() const { return MouseCaptureMode; }
+    void SetMouseCaptureMode(EMouseCaptureMode Mode) { MouseCaptureMode = Mode; }
+    EMouseLockMode GetMouseLockMode() const { return MouseLockMode; }
+    void SetMouseLockMode(EMouseLockMode Mode) { MouseLockMode = Mode; }
+    bool HideCursorDuringCapture() const { return bHideCursorDuringCapture; }
+    void SetHideCursorDuringCapture(bool bInHide) { bHideCursorDuringCapture = bInHide; }
 
     void GetViewportSize(FVector2D& OutSize) const { OutSize = ViewportSize; }
     FVector2D GetViewportSizeValue() const { return ViewportSize; }
@@ -66,4 +100,8 @@ private:
     TWeakObjectPtr<UWidget> Hovered;
     TWeakObjectPtr<UWidget> Pressed;
     FVector2D ViewportSize{1280.f, 720.f};
+    EMouseCaptureMode MouseCaptureMode = EMouseCaptureMode::CapturePermanently;
+    EMouseLockMode MouseLockMode = EMouseLockMode::LockOnCapture;
+    bool bIgnoreInput = false;
+    bool bHideCursorDuringCapture = false;
 };

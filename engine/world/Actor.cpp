@@ -1,5 +1,6 @@
 #include "world/Actor.h"
 
+#include "world/ChildActorComponent.h"
 #include "world/GameInstance.h"
 #include "world/WorldSettings.h"
 
@@ -342,6 +343,37 @@ void AActor::SetOwner(AActor* NewOwner)
     Owner = NewOwner;
 }
 
+bool AActor::ActorHasTag(FName Tag) const
+{
+    return !Tag.IsNone() && std::find(Tags.begin(), Tags.end(), Tag) != Tags.end();
+}
+
+UChildActorComponent* AActor::GetParentComponent() const
+{
+    return ParentComponent.Get();
+}
+
+AActor* AActor::GetParentActor() const
+{
+    const UChildActorComponent* Parent = ParentComponent.Get();
+    return Parent ? Parent->GetOwner() : nullptr;
+}
+
+void AActor::SetParentComponent(UChildActorComponent* InParentComponent)
+{
+    ParentComponent = InParentComponent;
+}
+
+void AActor::FinishSpawning(const FTransform& UserTransform, bool bIsDefaultTransform)
+{
+    if (!bDeferredSpawn || bActorIsBeingDestroyed)
+    {
+        return;
+    }
+    bDeferredSpawn = false;
+    PostSpawnInitialize(bIsDefaultTransform ? nullptr : &UserTransform, GetOwner());
+}
+
 void AActor::PostSpawnInitialize(const FTransform* SpawnTransform, AActor* InOwner)
 {
     UWorld* World = GetWorld();
@@ -371,7 +403,11 @@ void AActor::PostSpawnInitialize(const FTransform* SpawnTransform, AActor* InOwn
         }
     }
     PostInitializeComponents();
-    if (!bActorIsBeingDestroyed && World && World->HasBegunPlay())
+    // A child actor whose parent has not begun play yet begins with it (UChildActorComponent::BeginPlay).
+    const AActor* ParentActor = GetParentActor();
+    const bool bParentWaits =
+        ParentActor && !ParentActor->HasActorBegunPlay() && !ParentActor->IsActorBeginningPlay();
+    if (!bActorIsBeingDestroyed && World && World->HasBegunPlay() && !bParentWaits)
     {
         DispatchBeginPlay();
     }
@@ -379,7 +415,7 @@ void AActor::PostSpawnInitialize(const FTransform* SpawnTransform, AActor* InOwn
 
 void AActor::DispatchBeginPlay()
 {
-    if (BeginPlayState != EBeginPlayState::HasNotBegunPlay || bActorIsBeingDestroyed)
+    if (BeginPlayState != EBeginPlayState::HasNotBegunPlay || bActorIsBeingDestroyed || bDeferredSpawn)
     {
         return;
     }

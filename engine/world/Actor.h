@@ -5,6 +5,8 @@
 
 #include <vector>
 
+class UChildActorComponent;
+
 // A thing in a world. Its outer is a level of the world, which holds it; its components are held by it.
 // Spawn order: constructor (default subobjects) -> RegisterAllComponents -> PostInitializeComponents ->
 // BeginPlay when the world has begun play.
@@ -25,6 +27,11 @@ public:
     float CustomTimeDilation = 1.f;
     FActorDestroyedSignature OnDestroyed;
     FActorEndPlaySignature OnEndPlay;
+    // Labels that scripts and lookups find the actor by.
+    std::vector<FName> Tags;
+
+    // False for NAME_None.
+    bool ActorHasTag(FName Tag) const;
 
     UWorld* GetWorld() const override;
     ULevel* GetLevel() const;
@@ -136,8 +143,19 @@ public:
     AActor* GetOwner() const { return Owner.Get(); }
     virtual void SetOwner(AActor* NewOwner);
 
+    // The child actor component that made this actor, and that component's actor; null for other actors.
+    UChildActorComponent* GetParentComponent() const;
+    AActor* GetParentActor() const;
+    bool IsChildActor() const { return ParentComponent.IsValid(); }
+
+    // Ends a spawn made with bDeferConstruction: places the actor (unless the transform is the default
+    // one), registers its components and begins play as SpawnActor does. Nothing for any other actor.
+    void FinishSpawning(const FTransform& UserTransform, bool bIsDefaultTransform = false);
+
     // World internals.
     void PostSpawnInitialize(const FTransform* SpawnTransform, AActor* InOwner);
+    void SetParentComponent(UChildActorComponent* InParentComponent);
+    void MarkDeferredSpawn() { bDeferredSpawn = true; }
     void DispatchBeginPlay();
     void RouteEndPlay(const EEndPlayReason::Type EndPlayReason);
     void TickActorAndComponents(float DilatedDeltaSeconds, uint64 FrameSerial, bool bPaused);
@@ -156,10 +174,12 @@ private:
     std::vector<TObjectPtr<UActorComponent>> OwnedComponents;
     TObjectPtr<USceneComponent> RootComponent;
     TWeakObjectPtr<AActor> Owner;
+    TWeakObjectPtr<UChildActorComponent> ParentComponent;
     EBeginPlayState BeginPlayState = EBeginPlayState::HasNotBegunPlay;
     int32 ComponentWalkDepth = 0;
     bool bComponentsHaveHoles = false;
     bool bActorInitialized = false;
     bool bActorIsBeingDestroyed = false;
     bool bActorEndedPlay = false;
+    bool bDeferredSpawn = false;
 };

@@ -40,6 +40,34 @@ enum Type : uint8
 };
 }
 
+// How a travel URL is read against the current map.
+enum ETravelType : uint8
+{
+    TRAVEL_Absolute, // the URL replaces the current one
+    TRAVEL_Partial,  // options of the current URL that the new one does not name are kept
+    TRAVEL_Relative, // the URL is read against the current one
+};
+
+// What a world lookup does when the object has no world.
+enum class EGetWorldErrorMode : uint8
+{
+    ReturnNull,
+    LogAndReturnNull,
+    Assert, // logged as an error here; nothing stops the program
+};
+
+// A globally unique id; travel requests carry one for the package to load, which is never used here.
+struct FGuid
+{
+    uint32 A = 0;
+    uint32 B = 0;
+    uint32 C = 0;
+    uint32 D = 0;
+
+    bool IsValid() const { return (A | B | C | D) != 0; }
+    bool operator==(const FGuid& Other) const = default;
+};
+
 enum ELevelTick : uint8
 {
     LEVELTICK_TimeOnly,

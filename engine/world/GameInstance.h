@@ -1,9 +1,13 @@
 #pragma once
 
 #include "world/GameInstanceSubsystem.h"
+#include "world/PlayerController.h"
+
+#include <vector>
 
 // The game's lasting state across worlds. Init starts its subsystems and Shutdown ends them; the world
-// made last with this game instance is its world.
+// made last with this game instance is its world. It holds the local players, which outlive the worlds:
+// a map load gives each of them a player controller in the new world.
 class UGameInstance : public UObject
 {
     DECLARE_UCLASS(UGameInstance, UObject, "/Script/Engine")
@@ -22,7 +26,20 @@ public:
     UGameInstanceSubsystem* GetSubsystemBase(UClass* SubsystemClass) const;
     template <typename T> T* GetSubsystem() const { return Cast<T>(GetSubsystemBase(T::StaticClass())); }
 
+    // Makes a local player of that controller id, and with bSpawnPlayerController its player controller
+    // in this game instance's world. Null (with OutError) when the id is taken or negative.
+    ULocalPlayer* CreateLocalPlayer(int32 ControllerId, FString& OutError, bool bSpawnPlayerController);
+    // Lists a local player (once); answers its index.
+    int32 AddLocalPlayer(ULocalPlayer* NewPlayer);
+    bool RemoveLocalPlayer(ULocalPlayer* ExistingPlayer);
+    const std::vector<TObjectPtr<ULocalPlayer>>& GetLocalPlayers() const { return LocalPlayers; }
+    int32 GetNumLocalPlayers() const { return int32(LocalPlayers.size()); }
+    ULocalPlayer* FindLocalPlayerFromControllerId(int32 ControllerId) const;
+    // The live controller of the first local player that has one in World (in any world for null).
+    APlayerController* GetFirstLocalPlayerController(const UWorld* World = nullptr) const;
+
 private:
     mutable FSubsystemCollectionBase Subsystems;
     FWeakObjectPtr World;
+    std::vector<TObjectPtr<ULocalPlayer>> LocalPlayers;
 };

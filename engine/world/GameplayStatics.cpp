@@ -1,6 +1,7 @@
 #include "world/GameplayStatics.h"
 
 #include "world/GameInstance.h"
+#include "world/PlayerController.h"
 #include "world/WorldSettings.h"
 
 namespace
@@ -50,6 +51,36 @@ UGameInstance* UGameplayStatics::GetGameInstance(const UObject* WorldContextObje
 {
     const UWorld* World = WorldOf(WorldContextObject);
     return World ? World->GetGameInstance() : nullptr;
+}
+
+APlayerController* UGameplayStatics::GetPlayerController(const UObject* WorldContextObject, int32 PlayerIndex)
+{
+    const UWorld* World = WorldOf(WorldContextObject);
+    if (!World || PlayerIndex < 0)
+    {
+        return nullptr;
+    }
+    const std::vector<APlayerController*> Controllers = World->GetPlayerControllers();
+    return size_t(PlayerIndex) < Controllers.size() ? Controllers[size_t(PlayerIndex)] : nullptr;
+}
+
+APlayerController* UGameplayStatics::GetPlayerControllerFromID(const UObject* WorldContextObject,
+                                                               int32 ControllerID)
+{
+    const UWorld* World = WorldOf(WorldContextObject);
+    if (!World)
+    {
+        return nullptr;
+    }
+    for (APlayerController* Controller : World->GetPlayerControllers())
+    {
+        const ULocalPlayer* LocalPlayer = Controller->GetLocalPlayer();
+        if (LocalPlayer && LocalPlayer->GetControllerId() == ControllerID)
+        {
+            return Controller;
+        }
+    }
+    return nullptr;
 }
 
 void UGameplayStatics::GetAllActorsOfClass(const UObject* WorldContextObject, TSubclassOf<AActor> ActorClass,

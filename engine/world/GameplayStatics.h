@@ -3,6 +3,7 @@
 #include "object/BlueprintFunctionLibrary.h"
 #include "world/Actor.h"
 
+class APlayerController;
 class UGameInstance;
 class USoundBase;
 class USoundConcurrency;
@@ -23,6 +24,11 @@ public:
     static bool IsGamePaused(const UObject* WorldContextObject);
 
     static UGameInstance* GetGameInstance(const UObject* WorldContextObject);
+    // The world's player controller at that index among its live controllers in spawn order, or null.
+    static APlayerController* GetPlayerController(const UObject* WorldContextObject, int32 PlayerIndex);
+    // The world's player controller whose local player has that controller id, or null.
+    static APlayerController* GetPlayerControllerFromID(const UObject* WorldContextObject,
+                                                        int32 ControllerID);
     // The live actors of the class (or below), in spawn order.
     static void GetAllActorsOfClass(const UObject* WorldContextObject, TSubclassOf<AActor> ActorClass,
                                     std::vector<AActor*>& OutActors);

@@ -263,6 +263,20 @@ USceneComponent* USceneComponent::GetChildComponent(int32 ChildIndex) const
     return ChildIndex >= 0 && ChildIndex < int32(Children.size()) ? Children[size_t(ChildIndex)] : nullptr;
 }
 
+void USceneComponent::SetHiddenInGame(bool bNewHidden, bool bPropagateToChildren)
+{
+    bHiddenInGame = bNewHidden;
+    if (bPropagateToChildren)
+    {
+        std::vector<USceneComponent*> Descendants;
+        GetChildrenComponents(true, Descendants);
+        for (USceneComponent* Child : Descendants)
+        {
+            Child->bHiddenInGame = bNewHidden;
+        }
+    }
+}
+
 void USceneComponent::GetChildrenComponents(bool bIncludeAllDescendants,
                                             std::vector<USceneComponent*>& Children) const
 {

@@ -16,6 +16,11 @@ public:
     void SetMobility(EComponentMobility::Type NewMobility) { Mobility = NewMobility; }
     bool IsMovable() const { return Mobility == EComponentMobility::Movable; }
 
+    // Hidden in game: not drawn while playing (there is no renderer, so it is state only).
+    bool bHiddenInGame = false;
+    // With bPropagateToChildren, every attached descendant takes the same flag.
+    void SetHiddenInGame(bool bNewHidden, bool bPropagateToChildren = false);
+
     const FVector& GetRelativeLocation() const { return RelativeLocation; }
     const FRotator& GetRelativeRotation() const { return RelativeRotation; }
     const FVector& GetRelativeScale3D() const { return RelativeScale3D; }

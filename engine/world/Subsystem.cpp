@@ -153,33 +153,3 @@ UWorld* UGameInstanceSubsystem::GetWorld() const
     const UGameInstance* GameInstance = GetGameInstance();
     return GameInstance ? GameInstance->GetWorld() : nullptr;
 }
-
-// ---------------------------------------------------------------------------------------------------------
-
-UGameInstance::~UGameInstance() = default;
-
-void UGameInstance::Init()
-{
-    Subsystems.SetBaseType(UGameInstanceSubsystem::StaticClass());
-    Subsystems.Initialize(this);
-}
-
-void UGameInstance::Shutdown()
-{
-    Subsystems.Deinitialize();
-}
-
-UWorld* UGameInstance::GetWorld() const
-{
-    return static_cast<UWorld*>(World.Get());
-}
-
-void UGameInstance::SetWorld(UWorld* InWorld)
-{
-    World = InWorld;
-}
-
-UGameInstanceSubsystem* UGameInstance::GetSubsystemBase(UClass* SubsystemClass) const
-{
-    return static_cast<UGameInstanceSubsystem*>(Subsystems.GetSubsystem(SubsystemClass));
-}

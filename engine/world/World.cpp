@@ -1,8 +1,11 @@
 #include "world/World.h"
 
 #include "EngineLoop.h"
+#include "ui/Viewport.h"
 #include "world/Actor.h"
 #include "world/GameInstance.h"
+#include "world/MapTravel.h"
+#include "world/PlayerController.h"
 #include "world/WorldSettings.h"
 #include "world/WorldSubsystem.h"
 
@@ -276,6 +279,8 @@ void UWorld::Tick(ELevelTick /*TickType*/, float DeltaSeconds)
 
 void UWorld::TickWorlds(float DeltaSeconds)
 {
+    // Travels asked for during the last frame load their maps before anything ticks.
+    FMapTravel::ProcessPendingTravel();
     std::vector<FWeakObjectPtr> Worlds = KnownWorlds();
     for (const FWeakObjectPtr& Weak : Worlds)
     {
@@ -352,6 +357,12 @@ AActor* UWorld::SpawnActor(UClass* Class, const FTransform* Transform,
         return nullptr;
     }
     Level->AddActor(Actor);
+    if (SpawnParameters.bDeferConstruction)
+    {
+        Actor->SetOwner(SpawnParameters.Owner);
+        Actor->MarkDeferredSpawn();
+        return Actor;
+    }
     Actor->PostSpawnInitialize(Transform, SpawnParameters.Owner);
     // An actor that destroyed itself while spawning is not handed out.
     return Actor->IsActorBeingDestroyed() ? nullptr : Actor;
@@ -403,6 +414,58 @@ bool UWorld::IsEditorWorld() const
 {
     return WorldType == EWorldType::Editor || WorldType == EWorldType::EditorPreview ||
            WorldType == EWorldType::PIE;
+}
+
+UGameViewportClient* UWorld::GetGameViewport() const
+{
+    if (UGameViewportClient* Own = GameViewport.Get())
+    {
+        return Own;
+    }
+    return WorldType == EWorldType::Game || WorldType == EWorldType::PIE
+               ? UGameViewportClient::GetGameViewport()
+               : nullptr;
+}
+
+void UWorld::SetGameViewport(UGameViewportClient* InViewport)
+{
+    GameViewport = InViewport;
+}
+
+std::vector<APlayerController*> UWorld::GetPlayerControllers() const
+{
+    std::vector<APlayerController*> Controllers;
+    for (AActor* Actor : GetActors())
+    {
+        if (APlayerController* Controller = Cast<APlayerController>(Actor))
+        {
+            Controllers.push_back(Controller);
+        }
+    }
+    return Controllers;
+}
+
+APlayerController* UWorld::GetFirstPlayerController() const
+{
+    if (!PersistentLevel)
+    {
+        return nullptr;
+    }
+    for (const TObjectPtr<AActor>& Actor : PersistentLevel->Actors)
+    {
+        if (Actor && !Actor->IsActorBeingDestroyed() && !Actor->IsGarbage() &&
+            Actor->IsA<APlayerController>())
+        {
+            return static_cast<APlayerController*>(Actor.Get());
+        }
+    }
+    return nullptr;
+}
+
+void UWorld::SeamlessTravel(const FString& InURL, bool bAbsolute, FGuid /*MapPackageGuid*/)
+{
+    FMapTravel::RequestTravel(this, nullptr, InURL, bAbsolute ? TRAVEL_Absolute : TRAVEL_Relative, true,
+                              FTravelRecord::EKind::Seamless);
 }
 
 UWorldSubsystem* UWorld::GetSubsystemBase(UClass* SubsystemClass) const

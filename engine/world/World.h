@@ -7,7 +7,9 @@
 #include <vector>
 
 class AActor;
+class APlayerController;
 class AWorldSettings;
+class UGameViewportClient;
 class UGameInstance;
 class UWorld;
 class UWorldSubsystem;
@@ -21,6 +23,9 @@ struct FActorSpawnParameters
     // The level to spawn into; null is the world's persistent level.
     class ULevel* OverrideLevel = nullptr;
     EObjectFlags ObjectFlags = RF_NoFlags;
+    // The actor is made and placed in the level, but its components are not registered and it does not
+    // begin play until AActor::FinishSpawning.
+    bool bDeferConstruction = false;
 };
 
 // A level of a world: the outer of its actors, and their holder, in spawn order.
@@ -120,6 +125,19 @@ public:
     bool IsEditorWorld() const;
     bool IsPlayInEditor() const { return WorldType == EWorldType::PIE; }
 
+    // The viewport this world is shown in: the one set with SetGameViewport while it lives; otherwise, for
+    // a game or play-in-editor world, the game viewport (the live viewport made last); else null.
+    UGameViewportClient* GetGameViewport() const;
+    void SetGameViewport(UGameViewportClient* InViewport);
+
+    // The live player controllers in spawn order; the first one, or null.
+    std::vector<APlayerController*> GetPlayerControllers() const;
+    APlayerController* GetFirstPlayerController() const;
+
+    // Travels to another map without a loading screen: recorded, and loaded at the start of the next
+    // frame when map loads are on (FMapTravel).
+    void SeamlessTravel(const FString& InURL, bool bAbsolute = false, FGuid MapPackageGuid = FGuid());
+
     UWorldSubsystem* GetSubsystemBase(UClass* SubsystemClass) const;
     template <typename T> T* GetSubsystem() const { return Cast<T>(GetSubsystemBase(T::StaticClass())); }
 
@@ -147,6 +165,7 @@ private:
 
     TObjectPtr<AWorldSettings> WorldSettings;
     TObjectPtr<UGameInstance> OwningGameInstance;
+    TWeakObjectPtr<UGameViewportClient> GameViewport;
     mutable FSubsystemCollectionBase Subsystems;
     ENetMode NetMode = NM_Standalone;
     float TimeSeconds = 0.f;

@@ -1,0 +1,15 @@
+#include "world/KismetSystemLibrary.h"
+
+#include "world/World.h"
+
+bool UKismetSystemLibrary::IsDedicatedServer(const UObject* WorldContextObject)
+{
+    const UWorld* World = WorldContextObject ? WorldContextObject->GetWorld() : nullptr;
+    return World && World->IsNetMode(NM_DedicatedServer);
+}
+
+bool UKismetSystemLibrary::IsStandalone(const UObject* WorldContextObject)
+{
+    const UWorld* World = WorldContextObject ? WorldContextObject->GetWorld() : nullptr;
+    return World && World->IsNetMode(NM_Standalone);
+}
