@@ -106,8 +106,15 @@ TEvent* AQuelvanSceneManager::AcceptRequest(TSubclassOf<AQuelvanSceneBase> Scene
         return nullptr;
     }
     AQuelvanSceneBase* Scene = FindOrSpawnScene(SceneClass);
-    // A cached scene that is on screen cannot be asked for a second time.
-    if (!Scene || Scene->IsSceneRunning())
+    // A cached scene that is on screen, or already waiting in the queue to enter, cannot be asked for a
+    // second time: it would be stacked twice.
+    const auto bQueuedToEnter = [this, Scene]
+    {
+        return std::any_of(SceneEventList.begin(), SceneEventList.end(),
+                           [Scene](const auto& Event)
+                           { return Event && !Event->IsFinished() && Event->GetTransInScene() == Scene; });
+    };
+    if (!Scene || Scene->IsSceneRunning() || bQueuedToEnter())
     {
         return nullptr;
     }

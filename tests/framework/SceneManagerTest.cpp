@@ -269,6 +269,13 @@ TEST_F(SceneManagerTest, ACachedSceneIsReusedOnceItHasExitedAndRefusedWhileRunni
     EXPECT_EQ(Manager->PushSceneByClass(Cached, true, 0), nullptr);
     Manager->PopScene();
     Settle();
+    // Asked for twice before it has entered: the second request is refused, so it is stacked once.
+    ASSERT_NE(Manager->PushSceneByClass(Cached, true, 0), nullptr);
+    EXPECT_EQ(Manager->PushSceneByClass(Cached, true, 0), nullptr);
+    Settle();
+    EXPECT_EQ(Stack(Manager), FJournal{"Cached"});
+    Manager->PopScene();
+    Settle();
     EXPECT_TRUE(IsValid(First));
     EXPECT_EQ(First->GetUserWidgetObject(), Widget);
     EXPECT_FALSE(Widget->IsInViewport());
