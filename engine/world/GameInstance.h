@@ -8,6 +8,9 @@
 // The game's lasting state across worlds. Init starts its subsystems and Shutdown ends them; the world
 // made last with this game instance is its world. It holds the local players, which outlive the worlds:
 // a map load gives each of them a player controller in the new world.
+//
+// Its life, as the engine (or a test standing in for it) drives it: construct -> Init -> the first world
+// is made with it and begins play -> OnStart -> ... -> Shutdown -> BeginDestroy, when it is collected.
 class UGameInstance : public UObject
 {
     DECLARE_UCLASS(UGameInstance, UObject, "/Script/Engine")
@@ -16,6 +19,8 @@ public:
     ~UGameInstance() override;
 
     virtual void Init();
+    // The game has started: its first world is playing.
+    virtual void OnStart() {}
     virtual void Shutdown();
     bool IsInitialized() const { return Subsystems.IsInitialized(); }
 

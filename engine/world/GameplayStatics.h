@@ -2,6 +2,7 @@
 
 #include "object/BlueprintFunctionLibrary.h"
 #include "world/Actor.h"
+#include "world/SaveGame.h"
 
 class APlayerController;
 class UGameInstance;
@@ -50,4 +51,15 @@ public:
     static bool GrabOption(FString& Options, FString& Result);
     // Splits at the first "="; without one the whole pair is the key and the value is empty.
     static void GetKeyValue(const FString& Pair, FString& Key, FString& Value);
+
+    // Save-game slots (FSaveGameSystem). A new save game of the class, outer the transient package; null
+    // for a null or abstract class and for USaveGame itself, which has nothing to save.
+    static USaveGame* CreateSaveGameObject(TSubclassOf<USaveGame> SaveGameClass);
+    // Writes the object into the slot, replacing its file whole; false when nothing was written.
+    static bool SaveGameToSlot(USaveGame* SaveGameObject, const FString& SlotName, const int32 UserIndex);
+    // The object the slot holds; null for a missing, unreadable or foreign slot.
+    static USaveGame* LoadGameFromSlot(const FString& SlotName, const int32 UserIndex);
+    // Whether the slot has a file, readable or not.
+    static bool DoesSaveGameExist(const FString& SlotName, const int32 UserIndex);
+    static bool DeleteGameInSlot(const FString& SlotName, const int32 UserIndex);
 };

@@ -1,0 +1,9 @@
+#include "QuelvanSaveGame.h"
+
+UQuelvanSaveGame::~UQuelvanSaveGame() = default;
+
+void UQuelvanSaveGame::SerializeSaveGame(FSaveGameArchive& Ar)
+{
+    USaveGame::SerializeSaveGame(Ar);
+    Ar << SaveSlotName << UserIndex << bFirstAppRun;
+}
