@@ -1,5 +1,5 @@
 // The engine pieces the scenes stand on: child actors, deferred spawns, widget animation notifications,
-// map loads, local players and view points.
+// map loads, local players and view points, and the save-game slot functions.
 #include "SceneTestSupport.h"
 #include "object/CoreDelegates.h"
 #include "world/CameraComponent.h"
@@ -47,6 +47,20 @@ UClass* ParentWithChildClass()
         { static_cast<AParentActor*>(Object)->Child->SetChildActorClass(AChildActor::StaticClass()); });
     return Class;
 }
+
+class UTestSlotSave : public USaveGame
+{
+    DECLARE_UCLASS(UTestSlotSave, USaveGame, "/Script/QuelvanFrameworkTests")
+
+public:
+    void SerializeSaveGame(FSaveGameArchive& Ar) override { Ar << Coins; }
+    int32 Coins = 0;
+};
+
+class UTestAbstractSave : public USaveGame
+{
+    DECLARE_UCLASS_FLAGS(UTestAbstractSave, USaveGame, "/Script/QuelvanFrameworkTests", CLASS_Abstract)
+};
 
 using EngineLayerTest = SceneWorldTest;
 } // namespace
@@ -240,4 +254,33 @@ TEST_F(EngineLayerTest, LocalPlayersControllersAndViewPoints)
     Pawn->Tags = {FName("Hero")};
     EXPECT_TRUE(Pawn->ActorHasTag(FName("hero")));
     EXPECT_FALSE(Pawn->ActorHasTag(NAME_None));
+}
+
+TEST_F(EngineLayerTest, SaveGameSlotFunctions)
+{
+    // Only a concrete class below USaveGame makes an object; the base saves nothing.
+    EXPECT_EQ(UGameplayStatics::CreateSaveGameObject(nullptr), nullptr);
+    EXPECT_EQ(UGameplayStatics::CreateSaveGameObject(USaveGame::StaticClass()), nullptr);
+    EXPECT_EQ(UGameplayStatics::CreateSaveGameObject(UTestAbstractSave::StaticClass()), nullptr);
+    EXPECT_EQ(UGameplayStatics::CreateSaveGameObject(UGameInstance::StaticClass()), nullptr);
+    auto* Save = Cast<UTestSlotSave>(UGameplayStatics::CreateSaveGameObject(UTestSlotSave::StaticClass()));
+    ASSERT_NE(Save, nullptr);
+    EXPECT_EQ(Save->GetOuter(), GetTransientPackage());
+
+    const FString Slot("Profile");
+    EXPECT_FALSE(UGameplayStatics::DoesSaveGameExist(Slot, 1));
+    EXPECT_EQ(UGameplayStatics::LoadGameFromSlot(Slot, 1), nullptr);
+    Save->Coins = 12;
+    ASSERT_TRUE(UGameplayStatics::SaveGameToSlot(Save, Slot, 1));
+    EXPECT_TRUE(UGameplayStatics::DoesSaveGameExist(Slot, 1));
+    EXPECT_FALSE(UGameplayStatics::DoesSaveGameExist(Slot, 0));
+    auto* Loaded = Cast<UTestSlotSave>(UGameplayStatics::LoadGameFromSlot(Slot, 1));
+    ASSERT_NE(Loaded, nullptr);
+    EXPECT_NE(Loaded, Save);
+    EXPECT_EQ(Loaded->Coins, 12);
+    EXPECT_FALSE(UGameplayStatics::SaveGameToSlot(nullptr, Slot, 1));
+    EXPECT_FALSE(UGameplayStatics::SaveGameToSlot(Save, FString(), 1));
+    EXPECT_TRUE(UGameplayStatics::DeleteGameInSlot(Slot, 1));
+    EXPECT_FALSE(UGameplayStatics::DeleteGameInSlot(Slot, 1));
+    EXPECT_FALSE(UGameplayStatics::DoesSaveGameExist(Slot, 1));
 }

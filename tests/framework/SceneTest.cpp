@@ -184,14 +184,16 @@ TEST_F(SceneTest, AnimationsByNameAndOnADedicatedServer)
 
 TEST_F(SceneTest, SetUserWidgetClassByPathCompletesAPackagePath)
 {
+    // Registered before it is looked up, whichever test runs first.
+    UClass* const WidgetClass = TestWidgetClass();
     ATestScene* Scene = Spawn(MakeSceneClass("Paths", Options().NoWidget()));
     Scene->SetUserWidgetClassByPath(FString("/Game/UI/Missing"));
     EXPECT_EQ(Scene->GetWidgetClass().Get(), nullptr);
     Scene->SetUserWidgetClassByPath(FString("/Game/UI/WBP_Scene"));
-    EXPECT_EQ(Scene->GetWidgetClass().Get(), TestWidgetClass());
+    EXPECT_EQ(Scene->GetWidgetClass().Get(), WidgetClass);
     // Not a user widget class: unchanged.
     Scene->SetUserWidgetClassByPath(FString("/Game/Scenes/Paths.Paths"));
-    EXPECT_EQ(Scene->GetWidgetClass().Get(), TestWidgetClass());
+    EXPECT_EQ(Scene->GetWidgetClass().Get(), WidgetClass);
 }
 
 TEST_F(SceneTest, OutsideHeadMountedDisplayModeTheWidgetComponentMakesNothingAndStaysHidden)

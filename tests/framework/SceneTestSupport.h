@@ -9,10 +9,12 @@
 #include "world/Engine.h"
 #include "world/GameInstance.h"
 #include "world/PlayerController.h"
+#include "world/SaveGame.h"
 #include "world/World.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -140,32 +142,63 @@ inline UClass* MakeSceneClass(const char* Name, const FSceneClassOptions& Option
 }
 
 // A playing game world with a game instance, a viewport and one local player; frames go through the
-// engine loop, which collects garbage after each one.
+// engine loop, which collects garbage after each one. The game instance lives as the engine drives it:
+// construct, Init, its world made and begun, OnStart; at the end Shutdown, and BeginDestroy when it is
+// collected. Save games go to a folder of the test's own, emptied before and after.
 class SceneWorldTest : public ::testing::Test
 {
 protected:
+    // The fixture stands in for the project's game-instance class setting.
+    virtual UClass* GetGameInstanceClass() const { return UGameInstance::StaticClass(); }
+
     void SetUp() override
     {
         SceneJournal().clear();
-        GameInstance = NewObject<UGameInstance>();
-        GameInstance->Init();
-        World = UWorld::CreateWorld(EWorldType::Game, true, FName("SceneWorld"), GameInstance.Get());
-        Viewport = NewObject<UGameViewportClient>();
-        Player = APlayerController::CreateLocalPlayerController(World, 0);
-        World->BeginPlay();
+        FMessageLog::ResetAll();
+        SaveDir = std::filesystem::path(::testing::TempDir()) / "quelvan_framework_saves";
+        std::filesystem::remove_all(SaveDir);
+        FSaveGameSystem::SetSaveDirectory(FString(SaveDir.string()));
+        StartRun();
     }
     void TearDown() override
     {
         Held.clear();
+        EndRun();
+        Viewport = nullptr;
+        GEngine->XRSystem.reset();
+        GEngine->StereoRenderingDevice.reset();
+        CollectGarbage();
+        FSaveGameSystem::SetSaveDirectory(FString());
+        std::filesystem::remove_all(SaveDir);
+    }
+    // A run of the game: a new game instance and its first world. The save folder stays.
+    void StartRun()
+    {
+        GameInstance = NewObject<UGameInstance>(GetTransientPackage(), GetGameInstanceClass());
+        GameInstance->Init();
+        World = UWorld::CreateWorld(EWorldType::Game, true, FName("SceneWorld"), GameInstance.Get());
+        if (!Viewport)
+        {
+            Viewport = NewObject<UGameViewportClient>();
+        }
+        Player = APlayerController::CreateLocalPlayerController(World, 0);
+        World->BeginPlay();
+        GameInstance->OnStart();
+    }
+    // The end of a run: the world goes, the game instance shuts down and is collected.
+    void EndRun()
+    {
         if (IsValid(World))
         {
             World->DestroyWorld();
         }
-        GameInstance->Shutdown();
-        GameInstance = nullptr;
-        Viewport = nullptr;
-        GEngine->XRSystem.reset();
-        GEngine->StereoRenderingDevice.reset();
+        World = nullptr;
+        Player = nullptr;
+        if (GameInstance)
+        {
+            GameInstance->Shutdown();
+            GameInstance = nullptr;
+        }
         CollectGarbage();
     }
     // An eighth of a second: the test animations (half and a quarter of a second) end on frame edges.
@@ -218,6 +251,7 @@ protected:
     }
 
     std::vector<TObjectPtr<UObject>> Held;
+    std::filesystem::path SaveDir;
     TObjectPtr<UGameInstance> GameInstance;
     UWorld* World = nullptr;
     TObjectPtr<UGameViewportClient> Viewport;
