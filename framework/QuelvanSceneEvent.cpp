@@ -2,6 +2,16 @@
 
 #include "QuelvanSceneManager.h"
 
+namespace
+{
+// A destroyed scene never ticks again: a transition started on it could not finish, and its hooks are
+// not to run any more.
+bool IsGone(const AQuelvanSceneBase* Scene)
+{
+    return !IsValid(Scene) || Scene->IsActorBeingDestroyed();
+}
+} // namespace
+
 // ---------------------------------------------------------------------------------------------------------
 // The base
 
@@ -42,7 +52,7 @@ void UQuelvanSceneEvent::StartTransOut()
     {
         TransOutScene = Manager->GetTopScene();
     }
-    if (!TransOutScene || !Manager)
+    if (!Manager || IsGone(TransOutScene.Get()))
     {
         TransOutFinished();
         return;
@@ -142,8 +152,7 @@ bool UQuelvanSceneEvent::FinishStalledPhase()
     if (EventState == TransOutRunning)
     {
         const AQuelvanSceneBase* Scene = TransOutScene.Get();
-        if (!IsValid(Scene) || Scene->IsActorBeingDestroyed() ||
-            Scene->GetSceneState() != AQuelvanSceneBase::TransOut)
+        if (IsGone(Scene) || Scene->GetSceneState() != AQuelvanSceneBase::TransOut)
         {
             TransOutFinished();
             return true;
@@ -152,8 +161,7 @@ bool UQuelvanSceneEvent::FinishStalledPhase()
     else if (EventState == TransInRunning)
     {
         const AQuelvanSceneBase* Scene = TransInScene.Get();
-        if (!IsValid(Scene) || Scene->IsActorBeingDestroyed() ||
-            Scene->GetSceneState() != AQuelvanSceneBase::TransIn)
+        if (IsGone(Scene) || Scene->GetSceneState() != AQuelvanSceneBase::TransIn)
         {
             TransInFinished();
             return true;

@@ -43,8 +43,9 @@ public:
     virtual void TransOutFinished();
     // Bound to the incoming scene's OnTransInFinishedNative while its entry runs.
     virtual void TransInFinished();
-    // State 2; the outgoing scene is TransOutScene or else the manager's top; without one the exit
-    // finishes at once, else the scene exits with this event bound to its finish.
+    // State 2; the outgoing scene is TransOutScene or else the manager's top; without one, or with a
+    // destroyed one, the exit finishes at once with no call on it, else the scene exits with this event
+    // bound to its finish.
     virtual void StartTransOut();
     // State 4; without TransInScene the entry finishes at once, else it enters with this event bound.
     virtual void StartTransIn();

@@ -342,6 +342,37 @@ TEST_F(SceneManagerTest, AnEventWhoseSceneCanNoLongerFinishEndsThatPhaseAndTheQu
     EXPECT_TRUE(Manager->SceneEventList.empty());
 }
 
+TEST_F(SceneManagerTest, AnExitWhoseSceneIsDestroyedFinishesAtOnceWithNoCallOnIt)
+{
+    // Removed twice in one frame: the second remove finds the scene already exited and destroyed.
+    ATestScene* Twice = PushAndSettle(MakeSceneClass("Twice"));
+    JournalEvent(Manager->RemoveScene(Twice), "First");
+    UQuelvanSceneEvent* Second = Hold(Manager->RemoveScene(Twice));
+    ASSERT_TRUE(Second);
+    JournalEvent(Second, "Second");
+    Frames(1);
+    EXPECT_EQ(Frame(), (FJournal{"Twice.StartTransOut", "Twice.Exit", "Top(Twice->none)", "First.OutDone",
+                                 "Twice.TransOutFinished", "Twice.OnExit"}));
+    EXPECT_FALSE(IsValid(Twice));
+    Frames(2);
+    EXPECT_EQ(Frame(), FJournal{"Second.OutDone"});
+    EXPECT_TRUE(Second->IsFinished());
+    EXPECT_EQ(Twice->GetSceneState(), AQuelvanSceneBase::Exited);
+
+    // Destroyed behind the manager's back while stacked below the top: the remove just takes it out.
+    ATestScene* Dead = PushAndSettle(MakeSceneClass("Dead"));
+    PushAndSettle(MakeSceneClass("Alive"));
+    Dead->Destroy();
+    UQuelvanSceneEvent* Remove = Hold(Manager->RemoveScene(Dead));
+    ASSERT_TRUE(Remove);
+    JournalEvent(Remove, "Remove");
+    Frames(1);
+    EXPECT_EQ(Frame(), FJournal{"Remove.OutDone"});
+    EXPECT_TRUE(Remove->IsFinished());
+    EXPECT_EQ(Dead->GetSceneState(), AQuelvanSceneBase::Entered);
+    EXPECT_EQ(Stack(Manager), FJournal{"Alive"});
+}
+
 TEST_F(SceneManagerTest, SingleInstancePushesCompareClassesExactly)
 {
     UClass* Base = MakeSceneClass("Base");
