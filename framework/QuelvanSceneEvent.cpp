@@ -2,6 +2,8 @@
 
 #include "QuelvanSceneManager.h"
 
+#include <algorithm>
+
 namespace
 {
 // A destroyed scene never ticks again: a transition started on it could not finish, and its hooks are
@@ -260,6 +262,20 @@ void UQuelvanRemoveSceneEvent::Process()
     {
         StartTransOut();
     }
+}
+
+void UQuelvanRemoveSceneEvent::StartTransOut()
+{
+    // A scene that left the stack since the request has had its exit; a second one would run its OnExit
+    // twice (a cached scene outlives its exit).
+    const AQuelvanSceneManager* Manager = SceneManager.Get();
+    if (Manager && std::ranges::find(Manager->SceneStack, TransOutScene) == Manager->SceneStack.end())
+    {
+        SetState(TransOutRunning);
+        TransOutFinished();
+        return;
+    }
+    UQuelvanSceneEvent::StartTransOut();
 }
 
 void UQuelvanRemoveSceneEvent::TransOutFinished()

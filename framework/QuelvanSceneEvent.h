@@ -104,6 +104,7 @@ public:
 };
 
 // Exits a given scene and, when it has exited, takes it out of the stack (popping it when it is the top).
+// A scene no longer stacked when the exit would start has left already: the remove finishes at once.
 class UQuelvanRemoveSceneEvent : public UQuelvanSceneEvent
 {
     DECLARE_UCLASS(UQuelvanRemoveSceneEvent, UQuelvanSceneEvent, "/Script/QuelvanFramework")
@@ -113,6 +114,7 @@ public:
     FOnQuelvanSceneEvent OnTransOutFinishedNative;
 
     void Process() override;
+    void StartTransOut() override;
     void TransOutFinished() override;
 };
 

@@ -373,6 +373,26 @@ TEST_F(SceneManagerTest, AnExitWhoseSceneIsDestroyedFinishesAtOnceWithNoCallOnIt
     EXPECT_EQ(Stack(Manager), FJournal{"Alive"});
 }
 
+TEST_F(SceneManagerTest, ARemoveOfASceneNoLongerStackedFinishesAtOnceWithNoSecondExit)
+{
+    // A cached scene outlives its exit: popped and removed in one frame, the pop exits it and the remove
+    // finds it alive but off the stack.
+    ATestScene* Cached = PushAndSettle(MakeSceneClass("Cached", Options().Cached()));
+    JournalEvent(Manager->PopScene(), "Pop");
+    UQuelvanSceneEvent* Remove = Hold(Manager->RemoveScene(Cached));
+    ASSERT_TRUE(Remove);
+    JournalEvent(Remove, "Remove");
+    Frames(1);
+    EXPECT_EQ(Frame(), (FJournal{"Cached.StartTransOut", "Cached.Exit", "Top(Cached->none)", "Pop.OutDone",
+                                 "Cached.TransOutFinished", "Cached.OnExit"}));
+    Frames(2);
+    EXPECT_EQ(Frame(), FJournal{"Remove.OutDone"});
+    EXPECT_TRUE(Remove->IsFinished());
+    EXPECT_EQ(Cached->NumOnExit, 1);
+    EXPECT_TRUE(IsValid(Cached));
+    EXPECT_EQ(Cached->GetSceneState(), AQuelvanSceneBase::Exited);
+}
+
 TEST_F(SceneManagerTest, SingleInstancePushesCompareClassesExactly)
 {
     UClass* Base = MakeSceneClass("Base");
