@@ -67,7 +67,7 @@ void UQuelvanSceneEvent::StartTransOut()
 void UQuelvanSceneEvent::StartTransIn()
 {
     SetState(TransInRunning);
-    if (!TransInScene)
+    if (IsGone(TransInScene.Get()))
     {
         TransInFinished();
         return;

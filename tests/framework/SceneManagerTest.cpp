@@ -393,6 +393,26 @@ TEST_F(SceneManagerTest, ARemoveOfASceneNoLongerStackedFinishesAtOnceWithNoSecon
     EXPECT_EQ(Cached->GetSceneState(), AQuelvanSceneBase::Exited);
 }
 
+TEST_F(SceneManagerTest, AnEntryWhoseSceneIsDestroyedFinishesAtOnceWithNoCallOnIt)
+{
+    // A change stacks its scene when the (missing) outgoing one has exited; a cleared stack then destroys
+    // it before it enters.
+    UQuelvanSceneEvent* Change = Hold(Manager->ChangeSceneByClass(MakeSceneClass("Gone"), false, true, 0));
+    ASSERT_TRUE(Change);
+    JournalEvent(Change, "Change");
+    AQuelvanSceneBase* Gone = Hold(Change->GetTransInScene());
+    EXPECT_EQ(TakeJournal(), FJournal{"Add(Gone)"});
+    EXPECT_EQ(Frame(), FJournal{});
+    EXPECT_EQ(Frame(), (FJournal{"Top(none->Gone)", "Change.OutDone"}));
+    Manager->ClearSceneStack();
+    EXPECT_EQ(TakeJournal(), (FJournal{"Gone.OnExit", "Top(Gone->none)"}));
+    EXPECT_FALSE(IsValid(Gone));
+    EXPECT_EQ(Frame(), FJournal{"Change.InDone"});
+    EXPECT_TRUE(Change->IsFinished());
+    EXPECT_EQ(Gone->GetSceneState(), AQuelvanSceneBase::Exited);
+    EXPECT_TRUE(Manager->SceneStack.empty());
+}
+
 TEST_F(SceneManagerTest, SingleInstancePushesCompareClassesExactly)
 {
     UClass* Base = MakeSceneClass("Base");
