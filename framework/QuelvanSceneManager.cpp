@@ -360,6 +360,8 @@ void AQuelvanSceneManager::PopSceneFromStack()
             NewTop->OnBackToTopNative.Broadcast();
         }
     }
-    OnTopSceneChanged.Broadcast(OldTop.Get(), NewTop.Get());
-    OnTopSceneChangedNative.Broadcast(OldTop.Get(), NewTop.Get());
+    // The back-to-top handlers may have changed the stack again: report it as it is now.
+    AQuelvanSceneBase* CurrentTop = GetTopScene();
+    OnTopSceneChanged.Broadcast(OldTop.Get(), CurrentTop);
+    OnTopSceneChangedNative.Broadcast(OldTop.Get(), CurrentTop);
 }

@@ -413,6 +413,25 @@ TEST_F(SceneManagerTest, AnEntryWhoseSceneIsDestroyedFinishesAtOnceWithNoCallOnI
     EXPECT_TRUE(Manager->SceneStack.empty());
 }
 
+TEST_F(SceneManagerTest, APopReportsTheTopAsItIsAfterTheBackToTopHandlers)
+{
+    ATestScene* Below = PushAndSettle(MakeSceneClass("Below"));
+    PushAndSettle(MakeSceneClass("Above"));
+    // A script that clears the stack when it is back on top.
+    Below->OnBackToTop.AddLambda(
+        [this]
+        {
+            SceneJournal().push_back("Below.BackToTop");
+            Manager->ClearSceneStack();
+        });
+    JournalEvent(Manager->PopScene(), "Pop");
+    Frames(1);
+    EXPECT_EQ(Frame(), (FJournal{"Above.StartTransOut", "Above.Exit", "Below.BackToTop", "Below.OnExit",
+                                 "Top(Below->none)", "Top(Above->none)", "Pop.OutDone",
+                                 "Above.TransOutFinished", "Above.OnExit"}));
+    EXPECT_TRUE(Manager->SceneStack.empty());
+}
+
 TEST_F(SceneManagerTest, SingleInstancePushesCompareClassesExactly)
 {
     UClass* Base = MakeSceneClass("Base");
