@@ -4,16 +4,6 @@
 
 #include <algorithm>
 
-namespace
-{
-// A destroyed scene never ticks again: a transition started on it could not finish, and its hooks are
-// not to run any more.
-bool IsGone(const AQuelvanSceneBase* Scene)
-{
-    return !IsValid(Scene) || Scene->IsActorBeingDestroyed();
-}
-} // namespace
-
 // ---------------------------------------------------------------------------------------------------------
 // The base
 
@@ -54,7 +44,7 @@ void UQuelvanSceneEvent::StartTransOut()
     {
         TransOutScene = Manager->GetTopScene();
     }
-    if (!Manager || IsGone(TransOutScene.Get()))
+    if (!Manager || IsSceneGone(TransOutScene.Get()))
     {
         TransOutFinished();
         return;
@@ -67,7 +57,7 @@ void UQuelvanSceneEvent::StartTransOut()
 void UQuelvanSceneEvent::StartTransIn()
 {
     SetState(TransInRunning);
-    if (IsGone(TransInScene.Get()))
+    if (IsSceneGone(TransInScene.Get()))
     {
         TransInFinished();
         return;
@@ -154,7 +144,7 @@ bool UQuelvanSceneEvent::FinishStalledPhase()
     if (EventState == TransOutRunning)
     {
         const AQuelvanSceneBase* Scene = TransOutScene.Get();
-        if (IsGone(Scene) || Scene->GetSceneState() != AQuelvanSceneBase::TransOut)
+        if (IsSceneGone(Scene) || Scene->GetSceneState() != AQuelvanSceneBase::TransOut)
         {
             TransOutFinished();
             return true;
@@ -163,7 +153,7 @@ bool UQuelvanSceneEvent::FinishStalledPhase()
     else if (EventState == TransInRunning)
     {
         const AQuelvanSceneBase* Scene = TransInScene.Get();
-        if (IsGone(Scene) || Scene->GetSceneState() != AQuelvanSceneBase::TransIn)
+        if (IsSceneGone(Scene) || Scene->GetSceneState() != AQuelvanSceneBase::TransIn)
         {
             TransInFinished();
             return true;
@@ -197,13 +187,14 @@ void UQuelvanPushSceneEvent::TransInFinished()
     if (AQuelvanSceneManager* Manager = SceneManager.Get())
     {
         const TObjectPtr<AQuelvanSceneBase> OldTop = Manager->GetTopScene();
-        if (OldTop)
+        // A scene destroyed before its entry ended is not stacked, and the top it would have covered stays
+        // usable.
+        if (!IsSceneGone(TransInScene.Get()))
         {
-            OldTop->EnableWidget(false);
-        }
-        // A scene destroyed before its entry ended is not stacked.
-        if (IsValid(TransInScene.Get()))
-        {
+            if (OldTop)
+            {
+                OldTop->EnableWidget(false);
+            }
             Manager->SceneStack.push_back(TransInScene);
         }
         AQuelvanSceneBase* NewTop = Manager->GetTopScene();

@@ -340,7 +340,7 @@ void AQuelvanSceneManager::PopSceneFromStack()
     TObjectPtr<AQuelvanSceneBase> NewTop;
     if (!SceneStack.empty())
     {
-        if (OldTop)
+        if (!IsSceneGone(OldTop.Get()))
         {
             OldTop->EnableWidget(false);
             OldTop->OnTopToBack.Broadcast();
@@ -353,7 +353,7 @@ void AQuelvanSceneManager::PopSceneFromStack()
             SceneStack.erase(std::next(Last).base());
         }
         NewTop = GetTopScene();
-        if (NewTop)
+        if (!IsSceneGone(NewTop.Get()))
         {
             NewTop->EnableWidget(true);
             NewTop->OnBackToTop.Broadcast();

@@ -36,6 +36,17 @@ protected:
         Settle();
         return Scene;
     }
+    // Runs frames until the queue is empty and answers all they wrote.
+    FJournal FramesUntilSettled(int32 MaxFrames = 100)
+    {
+        FJournal All;
+        for (int32 I = 0; I < MaxFrames && !Manager->SceneEventList.empty(); ++I)
+        {
+            const FJournal One = Frame();
+            All.insert(All.end(), One.begin(), One.end());
+        }
+        return All;
+    }
     void Settle(int32 MaxFrames = 100)
     {
         for (int32 I = 0; I < MaxFrames && !Manager->SceneEventList.empty(); ++I)
@@ -430,6 +441,34 @@ TEST_F(SceneManagerTest, APopReportsTheTopAsItIsAfterTheBackToTopHandlers)
                                  "Top(Below->none)", "Top(Above->none)", "Pop.OutDone",
                                  "Above.TransOutFinished", "Above.OnExit"}));
     EXPECT_TRUE(Manager->SceneStack.empty());
+}
+
+TEST_F(SceneManagerTest, AScenePushedAndDestroyedBeforeItEntersLeavesTheTopUsable)
+{
+    ATestScene* Menu = PushAndSettle(MakeSceneClass("Menu"));
+    UQuelvanSceneEvent* Push = Hold(Manager->PushSceneByClass(MakeSceneClass("Doomed"), true, 0));
+    ASSERT_TRUE(Push);
+    JournalEvent(Push, "Push");
+    Hold(Push->GetTransInScene())->Destroy();
+    TakeJournal();
+    EXPECT_EQ(FramesUntilSettled(), (FJournal{"Top(Menu->Menu)", "Push.InDone"}));
+    EXPECT_TRUE(Push->IsFinished());
+    EXPECT_EQ(Stack(Manager), FJournal{"Menu"});
+    EXPECT_TRUE(Menu->GetUserWidgetObject()->GetIsEnabled());
+}
+
+TEST_F(SceneManagerTest, APopOfADestroyedTopTellsOnlyTheSceneBelow)
+{
+    ATestScene* Below = PushAndSettle(MakeSceneClass("Below"));
+    ATestScene* Dead = PushAndSettle(MakeSceneClass("Dead"));
+    Below->OnBackToTopNative.AddLambda([] { SceneJournal().push_back("Below.BackToTop"); });
+    Dead->OnTopToBackNative.AddLambda([] { SceneJournal().push_back("Dead.TopToBack"); });
+    Dead->Destroy();
+    JournalEvent(Manager->PopScene(), "Pop");
+    TakeJournal();
+    EXPECT_EQ(FramesUntilSettled(), (FJournal{"Below.BackToTop", "Top(Dead->Below)", "Pop.OutDone"}));
+    EXPECT_EQ(Stack(Manager), FJournal{"Below"});
+    EXPECT_TRUE(Below->GetUserWidgetObject()->GetIsEnabled());
 }
 
 TEST_F(SceneManagerTest, SingleInstancePushesCompareClassesExactly)
