@@ -148,3 +148,10 @@ private:
     UWidgetAnimation* FindAnimation(FName Name) const;
     bool bFinishingTransOut = false;
 };
+
+// A destroyed scene never ticks again: a transition started on it could not finish, and none of its hooks
+// or notifications are to run any more.
+inline bool IsSceneGone(const AQuelvanSceneBase* Scene)
+{
+    return !IsValid(Scene) || Scene->IsActorBeingDestroyed();
+}

@@ -2,6 +2,8 @@
 
 #include "QuelvanSceneManager.h"
 
+#include <algorithm>
+
 // ---------------------------------------------------------------------------------------------------------
 // The base
 
@@ -42,7 +44,7 @@ void UQuelvanSceneEvent::StartTransOut()
     {
         TransOutScene = Manager->GetTopScene();
     }
-    if (!TransOutScene || !Manager)
+    if (!Manager || IsSceneGone(TransOutScene.Get()))
     {
         TransOutFinished();
         return;
@@ -55,7 +57,7 @@ void UQuelvanSceneEvent::StartTransOut()
 void UQuelvanSceneEvent::StartTransIn()
 {
     SetState(TransInRunning);
-    if (!TransInScene)
+    if (IsSceneGone(TransInScene.Get()))
     {
         TransInFinished();
         return;
@@ -142,8 +144,7 @@ bool UQuelvanSceneEvent::FinishStalledPhase()
     if (EventState == TransOutRunning)
     {
         const AQuelvanSceneBase* Scene = TransOutScene.Get();
-        if (!IsValid(Scene) || Scene->IsActorBeingDestroyed() ||
-            Scene->GetSceneState() != AQuelvanSceneBase::TransOut)
+        if (IsSceneGone(Scene) || Scene->GetSceneState() != AQuelvanSceneBase::TransOut)
         {
             TransOutFinished();
             return true;
@@ -152,8 +153,7 @@ bool UQuelvanSceneEvent::FinishStalledPhase()
     else if (EventState == TransInRunning)
     {
         const AQuelvanSceneBase* Scene = TransInScene.Get();
-        if (!IsValid(Scene) || Scene->IsActorBeingDestroyed() ||
-            Scene->GetSceneState() != AQuelvanSceneBase::TransIn)
+        if (IsSceneGone(Scene) || Scene->GetSceneState() != AQuelvanSceneBase::TransIn)
         {
             TransInFinished();
             return true;
@@ -187,13 +187,14 @@ void UQuelvanPushSceneEvent::TransInFinished()
     if (AQuelvanSceneManager* Manager = SceneManager.Get())
     {
         const TObjectPtr<AQuelvanSceneBase> OldTop = Manager->GetTopScene();
-        if (OldTop)
+        // A scene destroyed before its entry ended is not stacked, and the top it would have covered stays
+        // usable.
+        if (!IsSceneGone(TransInScene.Get()))
         {
-            OldTop->EnableWidget(false);
-        }
-        // A scene destroyed before its entry ended is not stacked.
-        if (IsValid(TransInScene.Get()))
-        {
+            if (OldTop)
+            {
+                OldTop->EnableWidget(false);
+            }
             Manager->SceneStack.push_back(TransInScene);
         }
         AQuelvanSceneBase* NewTop = Manager->GetTopScene();
@@ -252,6 +253,20 @@ void UQuelvanRemoveSceneEvent::Process()
     {
         StartTransOut();
     }
+}
+
+void UQuelvanRemoveSceneEvent::StartTransOut()
+{
+    // A scene that left the stack since the request has had its exit; a second one would run its OnExit
+    // twice (a cached scene outlives its exit).
+    const AQuelvanSceneManager* Manager = SceneManager.Get();
+    if (Manager && std::ranges::find(Manager->SceneStack, TransOutScene) == Manager->SceneStack.end())
+    {
+        SetState(TransOutRunning);
+        TransOutFinished();
+        return;
+    }
+    UQuelvanSceneEvent::StartTransOut();
 }
 
 void UQuelvanRemoveSceneEvent::TransOutFinished()

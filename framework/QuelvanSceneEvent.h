@@ -12,7 +12,8 @@ class AQuelvanSceneManager;
 // native finished twin, re-entrantly inside that scene's tick.
 //
 // EventState: 0 made, 1 accepted, 2 exit running, 3 exit finished (a push is ready to enter), 4 entry
-// running, 5 finished. A phase whose scene can no longer finish it (the scene was destroyed, or is no
+// running, 5 finished. A phase whose scene is destroyed before it starts finishes as it starts, with no
+// call on the scene. A phase whose scene can no longer finish it (the scene was destroyed, or is no
 // longer in the transition the event waits for) is finished on the event's next step, so the manager's
 // queue always moves on.
 class UQuelvanSceneEvent : public UBlueprintAsyncActionBase
@@ -43,10 +44,12 @@ public:
     virtual void TransOutFinished();
     // Bound to the incoming scene's OnTransInFinishedNative while its entry runs.
     virtual void TransInFinished();
-    // State 2; the outgoing scene is TransOutScene or else the manager's top; without one the exit
-    // finishes at once, else the scene exits with this event bound to its finish.
+    // State 2; the outgoing scene is TransOutScene or else the manager's top; without one, or with a
+    // destroyed one, the exit finishes at once with no call on it, else the scene exits with this event
+    // bound to its finish.
     virtual void StartTransOut();
-    // State 4; without TransInScene the entry finishes at once, else it enters with this event bound.
+    // State 4; without TransInScene, or with a destroyed one, the entry finishes at once with no call on
+    // it, else the scene enters with this event bound to its finish.
     virtual void StartTransIn();
 
     AQuelvanSceneBase* GetTransInScene() const { return TransInScene.Get(); }
@@ -103,6 +106,7 @@ public:
 };
 
 // Exits a given scene and, when it has exited, takes it out of the stack (popping it when it is the top).
+// A scene no longer stacked when the exit would start has left already: the remove finishes at once.
 class UQuelvanRemoveSceneEvent : public UQuelvanSceneEvent
 {
     DECLARE_UCLASS(UQuelvanRemoveSceneEvent, UQuelvanSceneEvent, "/Script/QuelvanFramework")
@@ -112,6 +116,7 @@ public:
     FOnQuelvanSceneEvent OnTransOutFinishedNative;
 
     void Process() override;
+    void StartTransOut() override;
     void TransOutFinished() override;
 };
 

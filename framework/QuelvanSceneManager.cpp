@@ -340,7 +340,7 @@ void AQuelvanSceneManager::PopSceneFromStack()
     TObjectPtr<AQuelvanSceneBase> NewTop;
     if (!SceneStack.empty())
     {
-        if (OldTop)
+        if (!IsSceneGone(OldTop.Get()))
         {
             OldTop->EnableWidget(false);
             OldTop->OnTopToBack.Broadcast();
@@ -353,13 +353,15 @@ void AQuelvanSceneManager::PopSceneFromStack()
             SceneStack.erase(std::next(Last).base());
         }
         NewTop = GetTopScene();
-        if (NewTop)
+        if (!IsSceneGone(NewTop.Get()))
         {
             NewTop->EnableWidget(true);
             NewTop->OnBackToTop.Broadcast();
             NewTop->OnBackToTopNative.Broadcast();
         }
     }
-    OnTopSceneChanged.Broadcast(OldTop.Get(), NewTop.Get());
-    OnTopSceneChangedNative.Broadcast(OldTop.Get(), NewTop.Get());
+    // The back-to-top handlers may have changed the stack again: report it as it is now.
+    AQuelvanSceneBase* CurrentTop = GetTopScene();
+    OnTopSceneChanged.Broadcast(OldTop.Get(), CurrentTop);
+    OnTopSceneChangedNative.Broadcast(OldTop.Get(), CurrentTop);
 }

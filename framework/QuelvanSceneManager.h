@@ -82,7 +82,7 @@ public:
     AQuelvanSceneBase* GetTopScene() const;
 
     // The top is disabled and told OnTopToBack, leaves the stack, and a new top is enabled and told
-    // OnBackToTop; then, always, OnTopSceneChanged (old top or none, new top or none).
+    // OnBackToTop; then, always, OnTopSceneChanged (old top or none, the top as it is then, or none).
     void PopSceneFromStack();
 
     void BeginPlay() override;

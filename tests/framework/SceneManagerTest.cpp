@@ -36,6 +36,17 @@ protected:
         Settle();
         return Scene;
     }
+    // Runs frames until the queue is empty and answers all they wrote.
+    FJournal FramesUntilSettled(int32 MaxFrames = 100)
+    {
+        FJournal All;
+        for (int32 I = 0; I < MaxFrames && !Manager->SceneEventList.empty(); ++I)
+        {
+            const FJournal One = Frame();
+            All.insert(All.end(), One.begin(), One.end());
+        }
+        return All;
+    }
     void Settle(int32 MaxFrames = 100)
     {
         for (int32 I = 0; I < MaxFrames && !Manager->SceneEventList.empty(); ++I)
@@ -340,6 +351,124 @@ TEST_F(SceneManagerTest, AnEventWhoseSceneCanNoLongerFinishEndsThatPhaseAndTheQu
     EXPECT_TRUE(Reset->IsFinished());
     Settle();
     EXPECT_TRUE(Manager->SceneEventList.empty());
+}
+
+TEST_F(SceneManagerTest, AnExitWhoseSceneIsDestroyedFinishesAtOnceWithNoCallOnIt)
+{
+    // Removed twice in one frame: the second remove finds the scene already exited and destroyed.
+    ATestScene* Twice = PushAndSettle(MakeSceneClass("Twice"));
+    JournalEvent(Manager->RemoveScene(Twice), "First");
+    UQuelvanSceneEvent* Second = Hold(Manager->RemoveScene(Twice));
+    ASSERT_TRUE(Second);
+    JournalEvent(Second, "Second");
+    Frames(1);
+    EXPECT_EQ(Frame(), (FJournal{"Twice.StartTransOut", "Twice.Exit", "Top(Twice->none)", "First.OutDone",
+                                 "Twice.TransOutFinished", "Twice.OnExit"}));
+    EXPECT_FALSE(IsValid(Twice));
+    Frames(2);
+    EXPECT_EQ(Frame(), FJournal{"Second.OutDone"});
+    EXPECT_TRUE(Second->IsFinished());
+    EXPECT_EQ(Twice->GetSceneState(), AQuelvanSceneBase::Exited);
+
+    // Destroyed behind the manager's back while stacked below the top: the remove just takes it out.
+    ATestScene* Dead = PushAndSettle(MakeSceneClass("Dead"));
+    PushAndSettle(MakeSceneClass("Alive"));
+    Dead->Destroy();
+    UQuelvanSceneEvent* Remove = Hold(Manager->RemoveScene(Dead));
+    ASSERT_TRUE(Remove);
+    JournalEvent(Remove, "Remove");
+    Frames(1);
+    EXPECT_EQ(Frame(), FJournal{"Remove.OutDone"});
+    EXPECT_TRUE(Remove->IsFinished());
+    EXPECT_EQ(Dead->GetSceneState(), AQuelvanSceneBase::Entered);
+    EXPECT_EQ(Stack(Manager), FJournal{"Alive"});
+}
+
+TEST_F(SceneManagerTest, ARemoveOfASceneNoLongerStackedFinishesAtOnceWithNoSecondExit)
+{
+    // A cached scene outlives its exit: popped and removed in one frame, the pop exits it and the remove
+    // finds it alive but off the stack.
+    ATestScene* Cached = PushAndSettle(MakeSceneClass("Cached", Options().Cached()));
+    JournalEvent(Manager->PopScene(), "Pop");
+    UQuelvanSceneEvent* Remove = Hold(Manager->RemoveScene(Cached));
+    ASSERT_TRUE(Remove);
+    JournalEvent(Remove, "Remove");
+    Frames(1);
+    EXPECT_EQ(Frame(), (FJournal{"Cached.StartTransOut", "Cached.Exit", "Top(Cached->none)", "Pop.OutDone",
+                                 "Cached.TransOutFinished", "Cached.OnExit"}));
+    Frames(2);
+    EXPECT_EQ(Frame(), FJournal{"Remove.OutDone"});
+    EXPECT_TRUE(Remove->IsFinished());
+    EXPECT_EQ(Cached->NumOnExit, 1);
+    EXPECT_TRUE(IsValid(Cached));
+    EXPECT_EQ(Cached->GetSceneState(), AQuelvanSceneBase::Exited);
+}
+
+TEST_F(SceneManagerTest, AnEntryWhoseSceneIsDestroyedFinishesAtOnceWithNoCallOnIt)
+{
+    // A change stacks its scene when the (missing) outgoing one has exited; a cleared stack then destroys
+    // it before it enters.
+    UQuelvanSceneEvent* Change = Hold(Manager->ChangeSceneByClass(MakeSceneClass("Gone"), false, true, 0));
+    ASSERT_TRUE(Change);
+    JournalEvent(Change, "Change");
+    AQuelvanSceneBase* Gone = Hold(Change->GetTransInScene());
+    EXPECT_EQ(TakeJournal(), FJournal{"Add(Gone)"});
+    EXPECT_EQ(Frame(), FJournal{});
+    EXPECT_EQ(Frame(), (FJournal{"Top(none->Gone)", "Change.OutDone"}));
+    Manager->ClearSceneStack();
+    EXPECT_EQ(TakeJournal(), (FJournal{"Gone.OnExit", "Top(Gone->none)"}));
+    EXPECT_FALSE(IsValid(Gone));
+    EXPECT_EQ(Frame(), FJournal{"Change.InDone"});
+    EXPECT_TRUE(Change->IsFinished());
+    EXPECT_EQ(Gone->GetSceneState(), AQuelvanSceneBase::Exited);
+    EXPECT_TRUE(Manager->SceneStack.empty());
+}
+
+TEST_F(SceneManagerTest, APopReportsTheTopAsItIsAfterTheBackToTopHandlers)
+{
+    ATestScene* Below = PushAndSettle(MakeSceneClass("Below"));
+    PushAndSettle(MakeSceneClass("Above"));
+    // A script that clears the stack when it is back on top.
+    Below->OnBackToTop.AddLambda(
+        [this]
+        {
+            SceneJournal().push_back("Below.BackToTop");
+            Manager->ClearSceneStack();
+        });
+    JournalEvent(Manager->PopScene(), "Pop");
+    Frames(1);
+    EXPECT_EQ(Frame(), (FJournal{"Above.StartTransOut", "Above.Exit", "Below.BackToTop", "Below.OnExit",
+                                 "Top(Below->none)", "Top(Above->none)", "Pop.OutDone",
+                                 "Above.TransOutFinished", "Above.OnExit"}));
+    EXPECT_TRUE(Manager->SceneStack.empty());
+}
+
+TEST_F(SceneManagerTest, AScenePushedAndDestroyedBeforeItEntersLeavesTheTopUsable)
+{
+    ATestScene* Menu = PushAndSettle(MakeSceneClass("Menu"));
+    UQuelvanSceneEvent* Push = Hold(Manager->PushSceneByClass(MakeSceneClass("Doomed"), true, 0));
+    ASSERT_TRUE(Push);
+    JournalEvent(Push, "Push");
+    Hold(Push->GetTransInScene())->Destroy();
+    TakeJournal();
+    EXPECT_EQ(FramesUntilSettled(), (FJournal{"Top(Menu->Menu)", "Push.InDone"}));
+    EXPECT_TRUE(Push->IsFinished());
+    EXPECT_EQ(Stack(Manager), FJournal{"Menu"});
+    EXPECT_TRUE(Menu->GetUserWidgetObject()->GetIsEnabled());
+}
+
+TEST_F(SceneManagerTest, APopOfADestroyedTopTellsOnlyTheSceneBelow)
+{
+    ATestScene* Below = PushAndSettle(MakeSceneClass("Below"));
+    ATestScene* Dead = PushAndSettle(MakeSceneClass("Dead"));
+    Below->OnBackToTopNative.AddLambda([] { SceneJournal().push_back("Below.BackToTop"); });
+    Dead->OnTopToBackNative.AddLambda([] { SceneJournal().push_back("Dead.TopToBack"); });
+    Dead->Destroy();
+    JournalEvent(Manager->PopScene(), "Pop");
+    TakeJournal();
+    EXPECT_EQ(FramesUntilSettled(), (FJournal{"Below.BackToTop", "Top(Dead->Below)", "Pop.OutDone"}));
+    EXPECT_EQ(Stack(Manager), FJournal{"Below"});
+    EXPECT_TRUE(Below->GetUserWidgetObject()->GetIsEnabled());
 }
 
 TEST_F(SceneManagerTest, SingleInstancePushesCompareClassesExactly)
