@@ -197,6 +197,10 @@ UClass* MakeDialogueSceneClass(const char* Name, FDialogueScript Script, const F
                                           Scene->WaitClickWidgetName = FName("WaitClick");
                                           Scene->DefaultDialogueTextWidgetName = FName("Msg");
                                           Scene->DefaultDialogueTalkerWidgetName = FName("Talker");
+                                          if (Options.Defaults)
+                                          {
+                                              Options.Defaults(*Scene);
+                                          }
                                       });
 }
 

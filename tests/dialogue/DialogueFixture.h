@@ -112,7 +112,29 @@ struct FDialogueSceneOptions
 {
     bool bShouldCache = false;
     bool bWithWidget = true;
+    // Runs on every new scene (and the class default object) after the fixture's defaults.
+    std::function<void(ATestDialogueScene&)> Defaults;
+
+    FDialogueSceneOptions& Cached()
+    {
+        bShouldCache = true;
+        return *this;
+    }
+    FDialogueSceneOptions& NoWidget()
+    {
+        bWithWidget = false;
+        return *this;
+    }
+    FDialogueSceneOptions& WithDefaults(std::function<void(ATestDialogueScene&)> InDefaults)
+    {
+        Defaults = std::move(InDefaults);
+        return *this;
+    }
 };
+inline FDialogueSceneOptions SceneOptions()
+{
+    return FDialogueSceneOptions();
+}
 
 // A scene class "/Game/Dialogue/<Name>.<Name>" below ATestDialogueScene running Script on every entry.
 UClass* MakeDialogueSceneClass(const char* Name, FDialogueScript Script,
