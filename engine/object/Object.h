@@ -39,19 +39,23 @@ constexpr EClassFlags operator|(EClassFlags A, EClassFlags B)
     return EClassFlags(uint32(A) | uint32(B));
 }
 
-// Declares the reflection entry of an object class. Package is the module's script package name.
-#define DECLARE_UCLASS_FLAGS(TClass, TSuperClass, Package, Flags)                                            \
+// Declares the reflection entry of an object class. Package is the module's script package name;
+// ConfigName, when not null, the ini file of a config-backed class.
+#define DECLARE_UCLASS_WITH_CONFIG(TClass, TSuperClass, Package, Flags, ConfigName)                          \
 public:                                                                                                      \
     using Super = TSuperClass;                                                                               \
     using ThisClass = TClass;                                                                                \
     static UClass* StaticClass()                                                                             \
     {                                                                                                        \
-        static UClass* const Class =                                                                         \
-            ::UClass::RegisterNative<TClass>(#TClass, TSuperClass::StaticClass(), Package, Flags);           \
+        static UClass* const Class = ::UClass::RegisterNative<TClass>(#TClass, TSuperClass::StaticClass(),   \
+                                                                      Package, Flags, ConfigName);           \
         return Class;                                                                                        \
     }                                                                                                        \
                                                                                                              \
 private:
+
+#define DECLARE_UCLASS_FLAGS(TClass, TSuperClass, Package, Flags)                                            \
+    DECLARE_UCLASS_WITH_CONFIG(TClass, TSuperClass, Package, Flags, nullptr)
 
 #define DECLARE_UCLASS(TClass, TSuperClass, Package)                                                         \
     DECLARE_UCLASS_FLAGS(TClass, TSuperClass, Package, CLASS_None)
@@ -59,17 +63,7 @@ private:
 // A config-backed class (the engine's "config=Name, defaultconfig"): its objects read their keys from the
 // named ini file under the section named by the class's path when they are made (LoadConfig).
 #define DECLARE_UCLASS_CONFIG(TClass, TSuperClass, Package, ConfigName)                                      \
-public:                                                                                                      \
-    using Super = TSuperClass;                                                                               \
-    using ThisClass = TClass;                                                                                \
-    static UClass* StaticClass()                                                                             \
-    {                                                                                                        \
-        static UClass* const Class = ::UClass::RegisterNative<TClass>(                                       \
-            #TClass, TSuperClass::StaticClass(), Package, CLASS_Config | CLASS_DefaultConfig, ConfigName);   \
-        return Class;                                                                                        \
-    }                                                                                                        \
-                                                                                                             \
-private:
+    DECLARE_UCLASS_WITH_CONFIG(TClass, TSuperClass, Package, CLASS_Config | CLASS_DefaultConfig, ConfigName)
 
 // Index and serial number of a live object; stale once the object is deleted.
 struct FWeakObjectPtr
