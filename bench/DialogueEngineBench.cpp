@@ -10,49 +10,12 @@
 
 #include "world/World.h"
 
+#include "AllocationCounter.h"
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdio>
-#include <cstdlib>
-#include <map>
-#include <new>
-
-namespace
-{
-std::atomic<int64_t> GAllocations{0};
-} // namespace
-
-// Counts allocations, so the benchmark can show that a frame allocates nothing. (The compiler cannot see
-// that these replacements pair malloc and free themselves.)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpragmas"
-#pragma GCC diagnostic ignored "-Wunknown-warning-option"
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t Size)
-{
-    GAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* P = std::malloc(Size ? Size : 1))
-    {
-        return P;
-    }
-    throw std::bad_alloc();
-}
-// The nothrow form is given back through the operator delete below, so it must come from malloc too.
-void* operator new(std::size_t Size, const std::nothrow_t&) noexcept
-{
-    GAllocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(Size ? Size : 1);
-}
-void operator delete(void* P) noexcept
-{
-    std::free(P);
-}
-void operator delete(void* P, std::size_t) noexcept
-{
-    std::free(P);
-}
-#pragma GCC diagnostic pop
 
 namespace
 {
@@ -169,13 +132,13 @@ void BM_WaitingBehindAQueuedSceneEvent(benchmark::State& State)
     }
     UQuelvanDialogueEngine* Engine = Bench.Scene->DialogueEngineComponent.Get();
     const int32 IndexBefore = Engine->CurrentEventIndex;
-    const int64_t AllocationsBefore = GAllocations.load();
+    const int64_t AllocationsBefore = GetNumAllocations();
     for (auto _ : State)
     {
         Bench.World->Tick(LEVELTICK_All, FrameSeconds);
         benchmark::ClobberMemory();
     }
-    const int64_t Allocations = GAllocations.load() - AllocationsBefore;
+    const int64_t Allocations = GetNumAllocations() - AllocationsBefore;
     if (Engine->CurrentEventIndex != IndexBefore || Bench.Manager->SceneEventList.empty())
     {
         State.SkipWithError("the dialogue did not wait");
@@ -183,28 +146,6 @@ void BM_WaitingBehindAQueuedSceneEvent(benchmark::State& State)
     State.counters["allocs_per_frame"] = double(Allocations) / double(State.iterations());
 }
 BENCHMARK(BM_WaitingBehindAQueuedSceneEvent);
-
-class FRatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& Runs) override
-    {
-        for (const Run& R : Runs)
-        {
-            if (!R.error_occurred && R.run_type == Run::RT_Iteration)
-            {
-                Times[R.run_name.str()] = R.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(Runs);
-    }
-    double Time(const char* Name) const
-    {
-        const auto Found = Times.find(Name);
-        return Found == Times.end() ? 0.0 : Found->second;
-    }
-    std::map<std::string, double> Times;
-};
 } // namespace
 
 int main(int argc, char** argv)
