@@ -151,14 +151,11 @@ BENCHMARK(BM_WaitingBehindAQueuedSceneEvent);
 int main(int argc, char** argv)
 {
     FLog::SetEcho(false);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    FRatioReporter Reporter;
+    if (!RunBenchmarks(argc, argv, Reporter))
     {
         return 1;
     }
-    FRatioReporter Reporter;
-    benchmark::RunSpecifiedBenchmarks(&Reporter);
-    benchmark::Shutdown();
 
     const double Small = Reporter.Time("BM_EngineFrame/10");
     const double Large = Reporter.Time("BM_EngineFrame/10000");

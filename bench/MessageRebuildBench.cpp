@@ -122,14 +122,11 @@ BENCHMARK(BM_MeasureOnly)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     FLog::SetEcho(false);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    FRatioReporter Reporter;
+    if (!RunBenchmarks(argc, argv, Reporter))
     {
         return 1;
     }
-    FRatioReporter Reporter;
-    benchmark::RunSpecifiedBenchmarks(&Reporter);
-    benchmark::Shutdown();
 
     const double Rebuild2k = Reporter.Time("BM_Rebuild/2000");
     const double Rebuild20k = Reporter.Time("BM_Rebuild/20000");

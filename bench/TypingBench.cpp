@@ -101,14 +101,11 @@ BENCHMARK(BM_RebuildAndTypeToTheEnd)->Arg(2000)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     FLog::SetEcho(false);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    FRatioReporter Reporter;
+    if (!RunBenchmarks(argc, argv, Reporter))
     {
         return 1;
     }
-    FRatioReporter Reporter;
-    benchmark::RunSpecifiedBenchmarks(&Reporter);
-    benchmark::Shutdown();
 
     const double Small = Reporter.Time("BM_TypingFrame/200");
     const double Large = Reporter.Time("BM_TypingFrame/20000");

@@ -43,3 +43,17 @@ private:
     std::map<std::string, double> Times;
     std::map<std::string, bool> Medians;
 };
+
+// Runs the benchmarks the command line selects, reporting through Reporter; false (with a message) for an
+// argument it does not know.
+inline bool RunBenchmarks(int argc, char** argv, FRatioReporter& Reporter)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    {
+        return false;
+    }
+    benchmark::RunSpecifiedBenchmarks(&Reporter);
+    benchmark::Shutdown();
+    return true;
+}
