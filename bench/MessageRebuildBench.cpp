@@ -6,6 +6,8 @@
 
 #include "media/FontMeasure.h"
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -115,51 +117,16 @@ void BM_MeasureOnly(benchmark::State& State)
 BENCHMARK(BM_MeasureOnly)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 // Keeps each benchmark's time per iteration (the median when repeated) to print the ratios after the table.
-class FRatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& Runs) override
-    {
-        for (const Run& R : Runs)
-        {
-            if (R.error_occurred)
-            {
-                continue;
-            }
-            const std::string Name = R.run_name.str();
-            if (R.run_type == Run::RT_Aggregate && R.aggregate_name == "median")
-            {
-                Times[Name] = R.GetAdjustedRealTime();
-                Medians[Name] = true;
-            }
-            else if (R.run_type == Run::RT_Iteration && !Medians[Name])
-            {
-                Times[Name] = R.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(Runs);
-    }
-    double Time(const char* Name) const
-    {
-        const auto Found = Times.find(Name);
-        return Found == Times.end() ? 0.0 : Found->second;
-    }
-    std::map<std::string, double> Times;
-    std::map<std::string, bool> Medians;
-};
 } // namespace
 
 int main(int argc, char** argv)
 {
     FLog::SetEcho(false);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    FRatioReporter Reporter;
+    if (!RunBenchmarks(argc, argv, Reporter))
     {
         return 1;
     }
-    FRatioReporter Reporter;
-    benchmark::RunSpecifiedBenchmarks(&Reporter);
-    benchmark::Shutdown();
 
     const double Rebuild2k = Reporter.Time("BM_Rebuild/2000");
     const double Rebuild20k = Reporter.Time("BM_Rebuild/20000");

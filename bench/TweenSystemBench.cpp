@@ -10,47 +10,9 @@
 #include "QuelvanTweenLerp.h"
 #include "QuelvanTweenSystem.h"
 
+#include "AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace
-{
-std::atomic<int64_t> GAllocations{0};
-} // namespace
-
-// Counts allocations, so the benchmark can show that a frame allocates nothing. (The compiler cannot see
-// that these replacements pair malloc and free themselves.)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpragmas"
-#pragma GCC diagnostic ignored "-Wunknown-warning-option"
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t Size)
-{
-    GAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* P = std::malloc(Size ? Size : 1))
-    {
-        return P;
-    }
-    throw std::bad_alloc();
-}
-// The nothrow form is given back through the operator delete below, so it must come from malloc too.
-void* operator new(std::size_t Size, const std::nothrow_t&) noexcept
-{
-    GAllocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(Size ? Size : 1);
-}
-void operator delete(void* P) noexcept
-{
-    std::free(P);
-}
-void operator delete(void* P, std::size_t) noexcept
-{
-    std::free(P);
-}
-#pragma GCC diagnostic pop
 
 namespace
 {
@@ -95,14 +57,14 @@ void Warm(UWorld* World)
 template <typename BodyType>
 void TimeFrames(benchmark::State& State, UWorld* World, int32 Count, BodyType&& Body)
 {
-    const int64_t AllocationsBefore = GAllocations.load();
+    const int64_t AllocationsBefore = GetNumAllocations();
     for (auto _ : State)
     {
         World->Tick(LEVELTICK_All, FrameSeconds);
         Body();
         benchmark::ClobberMemory();
     }
-    const int64_t Allocations = GAllocations.load() - AllocationsBefore;
+    const int64_t Allocations = GetNumAllocations() - AllocationsBefore;
     State.counters["tweens"] = double(Count);
     State.counters["ns_per_tween"] =
         benchmark::Counter(double(Count) * double(State.iterations()),

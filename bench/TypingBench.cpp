@@ -4,6 +4,8 @@
 // message to its end beside the rebuild alone.
 #include "QuelvanDialogueMsgTextBlock.h"
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -94,41 +96,16 @@ void BM_RebuildAndTypeToTheEnd(benchmark::State& State)
     State.counters["frames"] = benchmark::Counter(double(Frames), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_RebuildAndTypeToTheEnd)->Arg(2000)->Unit(benchmark::kMicrosecond);
-
-class FRatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& Runs) override
-    {
-        for (const Run& R : Runs)
-        {
-            if (!R.error_occurred && R.run_type == Run::RT_Iteration)
-            {
-                Times[R.run_name.str()] = R.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(Runs);
-    }
-    double Time(const char* Name) const
-    {
-        const auto Found = Times.find(Name);
-        return Found == Times.end() ? 0.0 : Found->second;
-    }
-    std::map<std::string, double> Times;
-};
 } // namespace
 
 int main(int argc, char** argv)
 {
     FLog::SetEcho(false);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    FRatioReporter Reporter;
+    if (!RunBenchmarks(argc, argv, Reporter))
     {
         return 1;
     }
-    FRatioReporter Reporter;
-    benchmark::RunSpecifiedBenchmarks(&Reporter);
-    benchmark::Shutdown();
 
     const double Small = Reporter.Time("BM_TypingFrame/200");
     const double Large = Reporter.Time("BM_TypingFrame/20000");

@@ -3,7 +3,17 @@
 #include "object/Object.h"
 
 #include <memory>
+#include <typeindex>
 #include <vector>
+
+// A function that scripts call by name on objects of a class (the stand-in for a reflected function):
+// what a dynamic delegate runs and what overrides an interface's native event. The callable takes the
+// object first, then the arguments of Signature.
+template <typename Signature> struct TScriptFunction;
+template <typename RetType, typename... ArgTypes> struct TScriptFunction<RetType(ArgTypes...)>
+{
+    using FCallable = std::function<RetType(UObject*, ArgTypes...)>;
+};
 
 // The reflection entry of a class: its parent, how to make instances, its default object and its path.
 // Native classes register themselves on first use of StaticClass; the game's own classes (the stand-ins
@@ -18,14 +28,19 @@ public:
 
     template <typename T>
     static UClass* RegisterNative(const char* CppName, UClass* SuperClass, const char* Package,
-                                  EClassFlags Flags)
+                                  EClassFlags Flags, const char* ConfigName = nullptr)
     {
         FNativeFactory Factory = nullptr;
         if constexpr (!std::is_abstract_v<T>)
         {
             Factory = []() -> UObject* { return new T(); };
         }
-        return RegisterNativeClass(new UClass(), CppName, SuperClass, Package, Flags, Factory);
+        UClass* Class = RegisterNativeClass(new UClass(), CppName, SuperClass, Package, Flags, Factory);
+        if (ConfigName)
+        {
+            Class->ClassConfigName = FString(ConfigName);
+        }
+        return Class;
     }
 
     // A class made at run time below Parent, registered under PathName; Initializer runs on every new
@@ -53,6 +68,45 @@ public:
     bool IsNative() const { return HasAnyClassFlags(CLASS_Native); }
     bool CanCreateInstance() const;
 
+    // The ini file ("Game") of the nearest config-backed class at or above this one; empty for others.
+    FString GetConfigName() const;
+
+    // Interfaces. An interface class (CLASS_Interface) knows how to test an object for its I class. A class
+    // implements it when its objects do (asked of its default object, so a class that makes no objects
+    // answers false), or when it or a parent declared it (AddInterface: a script class that implements
+    // the interface's events as script functions).
+    using FInterfaceProbe = bool (*)(const UObject*);
+    void SetInterfaceProbe(FInterfaceProbe InProbe) { InterfaceProbe = InProbe; }
+    void AddInterface(const UClass* InterfaceClass);
+    bool ImplementsInterface(const UClass* InterfaceClass) const;
+
+    // Script functions, found by name in this class or the nearest parent that has one of that name; a
+    // later function of the same name in the same class replaces the earlier.
+    template <typename Signature>
+    void AddFunction(FName FunctionName, typename TScriptFunction<Signature>::FCallable Callable)
+    {
+        AddFunctionEntry(
+            FunctionName, std::type_index(typeid(Signature)),
+            std::make_shared<typename TScriptFunction<Signature>::FCallable>(std::move(Callable)));
+    }
+    template <typename T, typename RetType, typename... ArgTypes>
+    void AddFunction(FName FunctionName, RetType (T::*Member)(ArgTypes...))
+    {
+        AddFunction<RetType(ArgTypes...)>(FunctionName,
+                                          [Member](UObject* Object, ArgTypes... Args) -> RetType
+                                          { return (static_cast<T*>(Object)->*Member)(Args...); });
+    }
+    bool HasFunction(FName FunctionName) const { return FindFunctionEntry(FunctionName) != nullptr; }
+    // Null when no function has the name, or when the nearest one of that name has another signature.
+    template <typename Signature>
+    const typename TScriptFunction<Signature>::FCallable* FindFunction(FName FunctionName) const
+    {
+        const FFunctionEntry* Entry = FindFunctionEntry(FunctionName);
+        return Entry && Entry->Signature == std::type_index(typeid(Signature))
+                   ? static_cast<const typename TScriptFunction<Signature>::FCallable*>(Entry->Callable.get())
+                   : nullptr;
+    }
+
     // The class default object, made on first request and kept for the life of the program.
     UObject* GetDefaultObject(bool bCreateIfNeeded = true) const;
     template <typename T> T* GetDefaultObject() const { return Cast<T>(GetDefaultObject()); }
@@ -79,6 +133,16 @@ protected:
     UClass() = default;
 
 private:
+    struct FFunctionEntry
+    {
+        FName Name;
+        std::type_index Signature;
+        std::shared_ptr<const void> Callable;
+    };
+    void AddFunctionEntry(FName FunctionName, std::type_index Signature,
+                          std::shared_ptr<const void> Callable);
+    const FFunctionEntry* FindFunctionEntry(FName FunctionName) const;
+
     static UClass* RegisterNativeClass(UClass* NewClass, const char* CppName, UClass* SuperClass,
                                        const char* Package, EClassFlags Flags, FNativeFactory Factory);
     void Register();
@@ -93,6 +157,10 @@ private:
     mutable TObjectPtr<UObject> DefaultObject;
     int32 NameCounter = 0;
     std::vector<int32> FreeNameNumbers;
+    FString ClassConfigName;
+    FInterfaceProbe InterfaceProbe = nullptr;
+    std::vector<const UClass*> DeclaredInterfaces;
+    std::vector<FFunctionEntry> Functions;
 };
 
 // A class value that is null or T or below it; assigning any other class gives null.

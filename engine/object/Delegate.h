@@ -153,6 +153,22 @@ public:
         Compact();
     }
 
+    // The bindings kept, with those removed or dead but not dropped yet; for tests of memory growth.
+    size_t GetNumStoredBindings() const { return GetBindings().size(); }
+
+    // Drops the bindings whose object is gone (a broadcast skips and drops them too).
+    void RemoveStaleBindings()
+    {
+        for (const auto& B : GetBindings())
+        {
+            if (!B->bRemoved && B->bTied && !B->Object.IsValid())
+            {
+                MarkRemoved(*B);
+            }
+        }
+        Compact();
+    }
+
     void Clear()
     {
         for (const auto& B : GetBindings())

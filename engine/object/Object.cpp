@@ -341,6 +341,10 @@ UObject* StaticConstructObject(UClass* Class, UObject* Outer, FName Name, EObjec
     UObject* Object = Class->CreateInstanceInternal();
     S.ConstructStack.pop_back();
     Class->RunInitializers(Object);
+    if (!Class->GetConfigName().IsEmpty())
+    {
+        Object->LoadConfig();
+    }
     Object->PostInitProperties();
     return Object;
 }
@@ -602,6 +606,86 @@ UObject* UClass::GetDefaultObject(bool bCreateIfNeeded) const
             StaticConstructObject(const_cast<UClass*>(this), nullptr, DefaultName, RF_ClassDefaultObject);
     }
     return DefaultObject.Get();
+}
+
+FString UClass::GetConfigName() const
+{
+    for (const UClass* C = this; C; C = C->SuperClass)
+    {
+        if (!C->ClassConfigName.IsEmpty())
+        {
+            return C->ClassConfigName;
+        }
+    }
+    return FString();
+}
+
+void UClass::AddInterface(const UClass* InterfaceClass)
+{
+    if (InterfaceClass && InterfaceClass->HasAnyClassFlags(CLASS_Interface) &&
+        std::find(DeclaredInterfaces.begin(), DeclaredInterfaces.end(), InterfaceClass) ==
+            DeclaredInterfaces.end())
+    {
+        DeclaredInterfaces.push_back(InterfaceClass);
+    }
+}
+
+bool UClass::ImplementsInterface(const UClass* InterfaceClass) const
+{
+    if (!InterfaceClass || !InterfaceClass->HasAnyClassFlags(CLASS_Interface))
+    {
+        return false;
+    }
+    for (const UClass* C = this; C; C = C->SuperClass)
+    {
+        for (const UClass* Declared : C->DeclaredInterfaces)
+        {
+            if (Declared->IsChildOf(InterfaceClass))
+            {
+                return true;
+            }
+        }
+    }
+    const UObject* Default = InterfaceClass->InterfaceProbe ? GetDefaultObject() : nullptr;
+    return Default && InterfaceClass->InterfaceProbe(Default);
+}
+
+void UClass::AddFunctionEntry(FName FunctionName, std::type_index Signature,
+                              std::shared_ptr<const void> Callable)
+{
+    if (FunctionName.IsNone())
+    {
+        return;
+    }
+    for (FFunctionEntry& Entry : Functions)
+    {
+        if (Entry.Name == FunctionName)
+        {
+            Entry.Signature = Signature;
+            Entry.Callable = std::move(Callable);
+            return;
+        }
+    }
+    Functions.push_back(FFunctionEntry{FunctionName, Signature, std::move(Callable)});
+}
+
+const UClass::FFunctionEntry* UClass::FindFunctionEntry(FName FunctionName) const
+{
+    if (FunctionName.IsNone())
+    {
+        return nullptr;
+    }
+    for (const UClass* C = this; C; C = C->SuperClass)
+    {
+        for (const FFunctionEntry& Entry : C->Functions)
+        {
+            if (Entry.Name == FunctionName)
+            {
+                return &Entry;
+            }
+        }
+    }
+    return nullptr;
 }
 
 UClass* StaticLoadClass(UClass* BaseClass, UObject* /*InOuter*/, const FString& Path)

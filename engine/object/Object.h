@@ -5,6 +5,7 @@
 #include <functional>
 #include <type_traits>
 
+class FConfigPropertyArchive;
 class UClass;
 class UObject;
 class UWorld;
@@ -30,28 +31,39 @@ enum EClassFlags : uint32
     CLASS_Native = 1u << 1,
     CLASS_Config = 1u << 2,
     CLASS_CompiledFromBlueprint = 1u << 3,
+    CLASS_Interface = 1u << 4,
+    CLASS_DefaultConfig = 1u << 5,
 };
 constexpr EClassFlags operator|(EClassFlags A, EClassFlags B)
 {
     return EClassFlags(uint32(A) | uint32(B));
 }
 
-// Declares the reflection entry of an object class. Package is the module's script package name.
-#define DECLARE_UCLASS_FLAGS(TClass, TSuperClass, Package, Flags)                                            \
+// Declares the reflection entry of an object class. Package is the module's script package name;
+// ConfigName, when not null, the ini file of a config-backed class.
+#define DECLARE_UCLASS_WITH_CONFIG(TClass, TSuperClass, Package, Flags, ConfigName)                          \
 public:                                                                                                      \
     using Super = TSuperClass;                                                                               \
     using ThisClass = TClass;                                                                                \
     static UClass* StaticClass()                                                                             \
     {                                                                                                        \
-        static UClass* const Class =                                                                         \
-            ::UClass::RegisterNative<TClass>(#TClass, TSuperClass::StaticClass(), Package, Flags);           \
+        static UClass* const Class = ::UClass::RegisterNative<TClass>(#TClass, TSuperClass::StaticClass(),   \
+                                                                      Package, Flags, ConfigName);           \
         return Class;                                                                                        \
     }                                                                                                        \
                                                                                                              \
 private:
 
+#define DECLARE_UCLASS_FLAGS(TClass, TSuperClass, Package, Flags)                                            \
+    DECLARE_UCLASS_WITH_CONFIG(TClass, TSuperClass, Package, Flags, nullptr)
+
 #define DECLARE_UCLASS(TClass, TSuperClass, Package)                                                         \
     DECLARE_UCLASS_FLAGS(TClass, TSuperClass, Package, CLASS_None)
+
+// A config-backed class (the engine's "config=Name, defaultconfig"): its objects read their keys from the
+// named ini file under the section named by the class's path when they are made (LoadConfig).
+#define DECLARE_UCLASS_CONFIG(TClass, TSuperClass, Package, ConfigName)                                      \
+    DECLARE_UCLASS_WITH_CONFIG(TClass, TSuperClass, Package, CLASS_Config | CLASS_DefaultConfig, ConfigName)
 
 // Index and serial number of a live object; stale once the object is deleted.
 struct FWeakObjectPtr
@@ -111,6 +123,11 @@ public:
     virtual UWorld* GetWorld() const;
 
     virtual void PostInitProperties() {}
+    // Config-backed classes name their keys here (Ar.Property("Key", Member)); LoadConfig reads them.
+    virtual void SerializeConfig(FConfigPropertyArchive& /*Ar*/) {}
+    // Reads the keys of the class's config section into this object; keys that are missing keep their
+    // value. NewObject runs it for objects of config-backed classes, their default objects included.
+    void LoadConfig();
     virtual void PostLoad() {}
     // Called by garbage collection right before the object is deleted.
     virtual void BeginDestroy() {}
@@ -289,13 +306,28 @@ inline bool IsValid(const UObject* Object)
     return Object && !Object->IsGarbage();
 }
 
-template <typename T> T* Cast(UObject* Object)
+template <typename T>
+requires std::is_base_of_v<UObject, T> T* Cast(UObject* Object)
 {
     return Object && Object->IsA<T>() ? static_cast<T*>(Object) : nullptr;
 }
-template <typename T> const T* Cast(const UObject* Object)
+template <typename T>
+requires std::is_base_of_v<UObject, T>
+const T* Cast(const UObject* Object)
 {
     return Object && Object->IsA<T>() ? static_cast<const T*>(Object) : nullptr;
+}
+// To an interface (an I class that a native class derives from): null when the object's C++ type does not
+// implement it.
+template <typename T>
+requires(!std::is_base_of_v<UObject, T>) T* Cast(UObject* Object)
+{
+    return dynamic_cast<T*>(Object);
+}
+template <typename T>
+requires(!std::is_base_of_v<UObject, T>) const T* Cast(const UObject* Object)
+{
+    return dynamic_cast<const T*>(Object);
 }
 template <typename T, typename U> T* Cast(const TObjectPtr<U>& Object)
 {

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "QuelvanDialogueEvent.h"
+
+// The base of the event kinds that show widgets.
+class UQuelvanDialogueEventWidget : public UQuelvanDialogueEvent
+{
+    DECLARE_UCLASS_FLAGS(UQuelvanDialogueEventWidget, UQuelvanDialogueEvent, "/Script/QuelvanDialogue",
+                         CLASS_Abstract)
+
+public:
+    // The kind's display step; empty here.
+    virtual void Display() {}
+};

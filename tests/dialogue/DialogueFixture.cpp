@@ -1,0 +1,308 @@
+#include "DialogueFixture.h"
+
+#include "QuelvanSceneEvent.h"
+#include "QuelvanSceneManagerLibrary.h"
+#include "QuelvanWidgetFunctionLibrary.h"
+#include "object/ProcessDelegate.h"
+#include "ui/Button.h"
+#include "ui/TextBlock.h"
+
+FJournal& DialogueJournal()
+{
+    static FJournal Journal;
+    return Journal;
+}
+
+FJournal TakeDialogueJournal()
+{
+    FJournal Taken;
+    Taken.swap(DialogueJournal());
+    return Taken;
+}
+
+void Note(const std::string& Entry)
+{
+    DialogueJournal().push_back(Entry);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The test event
+
+void UTestDialogueEvent::Init(UQuelvanDialogueEngine* InDialogueEngine)
+{
+    UQuelvanDialogueEvent::Init(InDialogueEngine);
+    ++NumInit;
+    NumTicksSinceInit = 0;
+}
+
+void UTestDialogueEvent::ProcessTick(float DeltaTime)
+{
+    ++NumTicks;
+    ++NumTicksSinceInit;
+    TickTimes.push_back(DeltaTime);
+    Note(Label + ".Tick");
+    if (GetState() == 0)
+    {
+        Note(Label + ".Display");
+        SetupWidgets(true);
+        SetState(1);
+    }
+    if (GetState() == 1)
+    {
+        TryFinish();
+    }
+    if (OnTick)
+    {
+        OnTick(*this);
+    }
+}
+
+void UTestDialogueEvent::ProcessPendingAction(const FQuelvanDialogueEventWaitPendingActionParameters& Param)
+{
+    ++NumPendingActions;
+    LastPendingParam = Param;
+    Note(Label + ".Pending");
+    if (Param.bHideDialogueObject)
+    {
+        SetupWidgets(false);
+    }
+    UQuelvanDialogueEvent::ProcessPendingAction(Param);
+}
+
+void UTestDialogueEvent::Finish(bool bCleanup)
+{
+    ++NumFinish;
+    Note(Label + ".Finish");
+    UQuelvanDialogueEvent::Finish(bCleanup);
+}
+
+bool UTestDialogueEvent::IsReadyToFinish()
+{
+    const bool bOwn = TicksToReady > 0 ? NumTicksSinceInit >= TicksToReady : bReady;
+    return bOwn && UQuelvanDialogueEvent::IsReadyToFinish();
+}
+
+UTestDialogueEvent* AddTestEvent(UQuelvanDialogueEngine* Engine, const char* Label, int32 TicksToReady,
+                                 const FQuelvanDialogueEventParameters& Param)
+{
+    UTestDialogueEvent* Event = NewObject<UTestDialogueEvent>(Engine, FName(Label));
+    Event->Label = Label;
+    Event->TicksToReady = TicksToReady;
+    Event->SetEventParam(Param);
+    Engine->AddDialogueEvent(Event);
+    return Event;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The test scene
+
+void ATestDialogueScene::AddDialogueEvent_Implementation()
+{
+    ++NumAddDialogueEvent;
+    Note(GetClass()->GetName().ToUtf8() + ".AddDialogueEvent");
+    if (Script)
+    {
+        Script(*this);
+    }
+}
+
+void ATestDialogueScene::ReceiveDialogueEventListFinished()
+{
+    ++NumListFinished;
+    Note(GetClass()->GetName().ToUtf8() + ".ListFinished");
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The game's widget and scene classes
+
+namespace
+{
+UWidgetAnimation* MakePop()
+{
+    return UWidgetAnimation::Create(GetTransientPackage(), FName("Pop"), 0.25f);
+}
+} // namespace
+
+UWidgetBlueprintGeneratedClass* ChoiceButtonWidgetClass()
+{
+    static UWidgetBlueprintGeneratedClass* Class = UWidgetBlueprintGeneratedClass::Create(
+        FString("/Game/UI/WBP_ChoiceButton.WBP_ChoiceButton_C"), UQuelvanButtonUserWidget::StaticClass(),
+        [](UWidgetTree& Tree, UUserWidget&)
+        {
+            UCanvasPanel* Root = Tree.ConstructWidget<UCanvasPanel>("Root");
+            Tree.RootWidget = Root;
+            Root->AddChild(Tree.ConstructWidget<UButton>("Button_Main"));
+            Root->AddChild(Tree.ConstructWidget<UTextBlock>("TextBlock_Main"));
+        });
+    return Class;
+}
+
+UWidgetBlueprintGeneratedClass* ChoicesWidgetClass()
+{
+    static UWidgetBlueprintGeneratedClass* Class = []
+    {
+        UWidgetBlueprintGeneratedClass* C = UWidgetBlueprintGeneratedClass::Create(
+            FString("/Game/UI/WBP_Choices.WBP_Choices_C"), UUserWidget::StaticClass(),
+            [](UWidgetTree& Tree, UUserWidget&)
+            {
+                UCanvasPanel* Root = Tree.ConstructWidget<UCanvasPanel>("Root");
+                Tree.RootWidget = Root;
+                for (const char* Name : {"Btn1", "Btn2", "Btn3"})
+                {
+                    Root->AddChild(Tree.ConstructWidget(ChoiceButtonWidgetClass(), FName(Name)));
+                }
+            });
+        C->Animations.push_back(MakePop());
+        return C;
+    }();
+    return Class;
+}
+
+UWidgetBlueprintGeneratedClass* DialogueWidgetClass()
+{
+    static UWidgetBlueprintGeneratedClass* Class = []
+    {
+        UWidgetBlueprintGeneratedClass* C = UWidgetBlueprintGeneratedClass::Create(
+            FString("/Game/UI/WBP_Dialogue.WBP_Dialogue_C"), UUserWidget::StaticClass(),
+            [](UWidgetTree& Tree, UUserWidget&)
+            {
+                UCanvasPanel* Root = Tree.ConstructWidget<UCanvasPanel>("Root");
+                Tree.RootWidget = Root;
+                Root->AddChild(Tree.ConstructWidget<UQuelvanDialogueMsgTextBlock>("Msg"));
+                Root->AddChild(Tree.ConstructWidget<UTextBlock>("Talker"));
+                Root->AddChild(Tree.ConstructWidget<UQuelvanFlipbookWidget>("WaitClick"));
+                Root->AddChild(Tree.ConstructWidget<UQuelvanImage>("Portrait"));
+                UCanvasPanel* Box = Tree.ConstructWidget<UCanvasPanel>("Box");
+                Root->AddChild(Box);
+                Box->AddChild(Tree.ConstructWidget<UTextBlock>("Caption"));
+                Root->AddChild(Tree.ConstructWidget(ChoicesWidgetClass(), FName("Choices")));
+            });
+        C->Animations.push_back(MakePop());
+        return C;
+    }();
+    return Class;
+}
+
+UClass* MakeDialogueSceneClass(const char* Name, FDialogueScript Script, const FDialogueSceneOptions& Options)
+{
+    const FString Path = FString::Printf("/Game/Dialogue/%s.%s", Name, Name);
+    return UClass::CreateRuntimeClass(Path, ATestDialogueScene::StaticClass(),
+                                      [Script, Options](UObject* Object)
+                                      {
+                                          auto* Scene = static_cast<ATestDialogueScene*>(Object);
+                                          Scene->Script = Script;
+                                          Scene->bShouldCache = Options.bShouldCache;
+                                          Scene->WidgetClass =
+                                              Options.bWithWidget ? DialogueWidgetClass() : nullptr;
+                                          Scene->WaitClickWidgetName = FName("WaitClick");
+                                          Scene->DefaultDialogueTextWidgetName = FName("Msg");
+                                          Scene->DefaultDialogueTalkerWidgetName = FName("Talker");
+                                          if (Options.Defaults)
+                                          {
+                                              Options.Defaults(*Scene);
+                                          }
+                                      });
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The fixture
+
+void DialogueTest::SetUp()
+{
+    DialogueJournal().clear();
+    FMessageLog::ResetAll();
+    FProcessDelegates::ResetAll();
+    FAudioDevice::Get().Reset();
+    UQuelvanDialogueRuntimeSettings* Settings = GetMutableDefault<UQuelvanDialogueRuntimeSettings>();
+    Settings->GlobalTimeDilationForSkipEvent = 2.f;
+    Settings->GlobalTimeDilation = 1.f;
+    Settings->AutoMsgEventIntervalRate = 0.01f;
+    Settings->AutoEventTime = 0.5f;
+    Settings->bClickShouldSkipTweenEvent = false;
+    Settings->bEnableHistory = false;
+    Settings->MaxDialogueHistory = 100;
+    Settings->DefaultDialogueWidgetClass.Reset();
+
+    GameInstance = NewObject<UGameInstance>();
+    GameInstance->Init();
+    World = UWorld::CreateWorld(EWorldType::Game, true, FName("DialogueWorld"), GameInstance.Get());
+    Viewport = NewObject<UGameViewportClient>();
+    Player = APlayerController::CreateLocalPlayerController(World, 0);
+    World->BeginPlay();
+    GameInstance->OnStart();
+    Manager = UQuelvanSceneManagerLibrary::GetDefaultSceneManager(World);
+    ASSERT_TRUE(Manager);
+}
+
+void DialogueTest::TearDown()
+{
+    Held.clear();
+    if (IsValid(World))
+    {
+        World->DestroyWorld();
+    }
+    World = nullptr;
+    Player = nullptr;
+    Manager = nullptr;
+    GameInstance->Shutdown();
+    GameInstance = nullptr;
+    Viewport = nullptr;
+    FProcessDelegates::ResetAll();
+    CollectGarbage();
+}
+
+void DialogueTest::Frames(int32 Count, float DeltaSeconds)
+{
+    for (int32 I = 0; I < Count; ++I)
+    {
+        FEngineLoop::Tick(DeltaSeconds);
+    }
+}
+
+FJournal DialogueTest::Frame(float DeltaSeconds)
+{
+    Frames(1, DeltaSeconds);
+    return TakeDialogueJournal();
+}
+
+void DialogueTest::Settle(int32 MaxFrames)
+{
+    for (int32 I = 0; I < MaxFrames && !Manager->SceneEventList.empty(); ++I)
+    {
+        Frames(1);
+    }
+    TakeDialogueJournal();
+}
+
+ATestDialogueScene* DialogueTest::Push(UClass* SceneClass)
+{
+    UQuelvanSceneEvent* Event = Hold(Manager->PushSceneByClass(SceneClass, true, 0));
+    return Event ? Hold(Cast<ATestDialogueScene>(Event->GetTransInScene())) : nullptr;
+}
+
+ATestDialogueScene* DialogueTest::PushAndSettle(UClass* SceneClass)
+{
+    ATestDialogueScene* Scene = Push(SceneClass);
+    Settle();
+    return Scene;
+}
+
+std::vector<std::string> DialogueTest::Stack() const
+{
+    std::vector<std::string> Labels;
+    for (const TObjectPtr<AQuelvanSceneBase>& Scene : Manager->SceneStack)
+    {
+        Labels.push_back(Scene ? Scene->GetClass()->GetName().ToUtf8() : "none");
+    }
+    return Labels;
+}
+
+UUserWidget* DialogueTest::MakeDialogueWidget()
+{
+    return Hold(CreateWidget<UUserWidget>(Player, DialogueWidgetClass()));
+}
+
+UWidget* DialogueTest::FindWidget(UUserWidget* Widget, const char* Name) const
+{
+    return UQuelvanWidgetFunctionLibrary::GetWidgetFromNameRecursively(Widget, FName(Name));
+}

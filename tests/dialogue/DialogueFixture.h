@@ -1,0 +1,198 @@
+#pragma once
+
+// The dialogue tests' world, shared by every test of the dialogue module.
+//
+// DialogueTest (a test fixture) gives:
+// - a playing game world "DialogueWorld" with a game instance, a game viewport and player controller 0
+//   (Player), and the world's default scene manager (Manager), spawned before any scene so that it ticks
+//   first in every frame;
+// - the widget class "WBP_Dialogue" (DialogueWidgetClass): a root canvas "Root" holding the message
+//   block "Msg" (UQuelvanDialogueMsgTextBlock), the text block "Talker", the flipbook widget "WaitClick",
+//   the image "Portrait" (a UQuelvanImage), the canvas panel "Box" holding the text block "Caption", and
+//   the user widget "Choices" (class "WBP_Choices") whose own root canvas holds the three button user
+//   widgets "Btn1", "Btn2", "Btn3" (class "WBP_ChoiceButton", with Button_Main and TextBlock_Main). Both
+//   user widget classes have the animation "Pop" (a quarter of a second). A choice's cleanup, which hides
+//   the buttons' outer user widget, therefore hides "Choices" and not the dialogue;
+// - dialogue scene classes (MakeDialogueSceneClass) below ATestDialogueScene, whose AddDialogueEvent runs
+//   the script the test gives, with WBP_Dialogue as widget class, "WaitClick" as wait-click widget,
+//   "Msg" and "Talker" as default message and talker widgets;
+// - the test event kind UTestDialogueEvent (AddTestEvent): it displays on its first tick (with the common
+//   lists, SetupWidgets(true)) and is ready after TicksToReady of its ticks (1: on its first), or, with
+//   TicksToReady 0, once the test sets bReady; it writes what happens to it to the journal;
+// - frames of a fixed length through the engine loop (Frames, Frame), a journal of what the scenes and
+//   events did (Frame answers what one frame wrote), and Hold to keep objects for the test's checks.
+//
+// Each test starts with the runtime settings at their defaults, no process-wide listener bound, an empty
+// audio record and fixed font metrics (10 units a character, 20 high).
+
+#include "QuelvanButtonUserWidget.h"
+#include "QuelvanDialogueEngine.h"
+#include "QuelvanDialogueMsgTextBlock.h"
+#include "QuelvanDialogueRuntimeSettings.h"
+#include "QuelvanDialogueScene.h"
+#include "QuelvanFlipbookWidget.h"
+#include "QuelvanImage.h"
+#include "QuelvanSceneManager.h"
+
+#include "EngineLoop.h"
+#include "FixedFontMeasure.h"
+#include "media/AudioDevice.h"
+#include "ui/CanvasPanel.h"
+#include "ui/Viewport.h"
+#include "world/GameInstance.h"
+#include "world/PlayerController.h"
+#include "world/World.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using FJournal = std::vector<std::string>;
+
+// What the test scenes and events did, in order.
+FJournal& DialogueJournal();
+// The journal so far, which is emptied.
+FJournal TakeDialogueJournal();
+void Note(const std::string& Entry);
+
+// A dialogue event for tests. Its ProcessTick: journal "<Label>.Tick"; in state 0 "<Label>.Display", the
+// common lists shown and state 1; in state 1 TryFinish; then OnTick, when set. Finish writes
+// "<Label>.Finish", the pending action "<Label>.Pending" (hiding the common lists when asked).
+class UTestDialogueEvent : public UQuelvanDialogueEvent
+{
+    DECLARE_UCLASS(UTestDialogueEvent, UQuelvanDialogueEvent, "/Script/QuelvanDialogueTests")
+
+public:
+    std::string Label = "E";
+    // Ticks since Init after which the event is ready (1: its first); 0: ready when bReady is set.
+    int32 TicksToReady = 1;
+    bool bReady = false;
+    std::function<void(UTestDialogueEvent&)> OnTick;
+
+    int32 NumInit = 0;
+    int32 NumTicks = 0;
+    int32 NumTicksSinceInit = 0;
+    int32 NumFinish = 0;
+    int32 NumPendingActions = 0;
+    std::vector<float> TickTimes;
+    FQuelvanDialogueEventWaitPendingActionParameters LastPendingParam;
+
+    void Init(UQuelvanDialogueEngine* InDialogueEngine) override;
+    void ProcessTick(float DeltaTime) override;
+    void ProcessPendingAction(const FQuelvanDialogueEventWaitPendingActionParameters& Param) override;
+    void Finish(bool bCleanup) override;
+    bool IsReadyToFinish() override;
+};
+
+// A dialogue scene whose AddDialogueEvent runs Script; writes "<Class>.AddDialogueEvent" and
+// "<Class>.ListFinished" (ReceiveDialogueEventListFinished) to the journal.
+class ATestDialogueScene : public AQuelvanDialogueScene
+{
+    DECLARE_UCLASS(ATestDialogueScene, AQuelvanDialogueScene, "/Script/QuelvanDialogueTests")
+
+public:
+    std::function<void(ATestDialogueScene&)> Script;
+    int32 NumAddDialogueEvent = 0;
+    int32 NumListFinished = 0;
+
+protected:
+    void AddDialogueEvent_Implementation() override;
+    void ReceiveDialogueEventListFinished() override;
+};
+
+using FDialogueScript = std::function<void(ATestDialogueScene&)>;
+
+UWidgetBlueprintGeneratedClass* DialogueWidgetClass();
+UWidgetBlueprintGeneratedClass* ChoicesWidgetClass();
+UWidgetBlueprintGeneratedClass* ChoiceButtonWidgetClass();
+
+struct FDialogueSceneOptions
+{
+    bool bShouldCache = false;
+    bool bWithWidget = true;
+    // Runs on every new scene (and the class default object) after the fixture's defaults.
+    std::function<void(ATestDialogueScene&)> Defaults;
+
+    FDialogueSceneOptions& Cached()
+    {
+        bShouldCache = true;
+        return *this;
+    }
+    FDialogueSceneOptions& NoWidget()
+    {
+        bWithWidget = false;
+        return *this;
+    }
+    FDialogueSceneOptions& WithDefaults(std::function<void(ATestDialogueScene&)> InDefaults)
+    {
+        Defaults = std::move(InDefaults);
+        return *this;
+    }
+};
+inline FDialogueSceneOptions SceneOptions()
+{
+    return FDialogueSceneOptions();
+}
+
+// A scene class "/Game/Dialogue/<Name>.<Name>" below ATestDialogueScene running Script on every entry.
+UClass* MakeDialogueSceneClass(const char* Name, FDialogueScript Script,
+                               const FDialogueSceneOptions& Options = FDialogueSceneOptions());
+
+// Makes a test event with the engine as outer, gives it the common parameters and appends it.
+UTestDialogueEvent*
+AddTestEvent(UQuelvanDialogueEngine* Engine, const char* Label, int32 TicksToReady = 1,
+             const FQuelvanDialogueEventParameters& Param = FQuelvanDialogueEventParameters());
+inline UTestDialogueEvent*
+AddTestEvent(AQuelvanDialogueScene& Scene, const char* Label, int32 TicksToReady = 1,
+             const FQuelvanDialogueEventParameters& Param = FQuelvanDialogueEventParameters())
+{
+    return AddTestEvent(Scene.DialogueEngineComponent.Get(), Label, TicksToReady, Param);
+}
+
+class DialogueTest : public ::testing::Test
+{
+protected:
+    static constexpr float FrameSeconds = 0.125f;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    void Frames(int32 Count, float DeltaSeconds = FrameSeconds);
+    // One frame; answers what it wrote to the journal.
+    FJournal Frame(float DeltaSeconds = FrameSeconds);
+    // Frames until the manager's queue is empty (at most MaxFrames); the journal is emptied.
+    void Settle(int32 MaxFrames = 100);
+
+    // Pushes a scene of the class on the default manager; the scene, held, or null when refused.
+    ATestDialogueScene* Push(UClass* SceneClass);
+    // Pushes and runs frames until the push is over and the scene is the top with an empty queue. The
+    // last of them is the frame in which the first event took its first tick.
+    ATestDialogueScene* PushAndSettle(UClass* SceneClass);
+    // The labels of the stacked scenes, bottom first.
+    std::vector<std::string> Stack() const;
+
+    // A WBP_Dialogue widget owned by player 0, not shown, for tests without a scene.
+    UUserWidget* MakeDialogueWidget();
+    template <typename T> T* Find(UUserWidget* Widget, const char* Name) const
+    {
+        return Cast<T>(FindWidget(Widget, Name));
+    }
+    UWidget* FindWidget(UUserWidget* Widget, const char* Name) const;
+
+    // Keeps the object in memory for the test's checks, as a script's reference would.
+    template <typename T> T* Hold(T* Object)
+    {
+        Held.emplace_back(Object);
+        return Object;
+    }
+
+    std::vector<TObjectPtr<UObject>> Held;
+    TObjectPtr<UGameInstance> GameInstance;
+    TObjectPtr<UGameViewportClient> Viewport;
+    UWorld* World = nullptr;
+    APlayerController* Player = nullptr;
+    AQuelvanSceneManager* Manager = nullptr;
+    FScopedFixedFontMeasure FixedMetrics;
+};
