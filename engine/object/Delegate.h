@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 class FDelegateHandle
@@ -34,14 +35,14 @@ namespace DelegateDetail
 struct FFunctionId
 {
     std::array<unsigned char, 2 * sizeof(void*)> Bytes{};
-    size_t Size = 0;
+    uint8 Size = 0;
 
     template <typename MemFn> static FFunctionId Of(MemFn Fn)
     {
         static_assert(sizeof(MemFn) <= sizeof(Bytes));
         FFunctionId Id;
         std::memcpy(Id.Bytes.data(), &Fn, sizeof(MemFn));
-        Id.Size = sizeof(MemFn);
+        Id.Size = uint8(sizeof(MemFn));
         return Id;
     }
     bool operator==(const FFunctionId& Other) const
@@ -55,9 +56,13 @@ struct FFunctionId
 // Bindings run in the order they were added. A binding tied to an object is skipped once that object is
 // gone. A broadcast is safe against bindings added (not called by that broadcast) or removed (not called
 // afterwards) while it runs, and against handlers that broadcast again.
-template <typename Signature> class TMulticastDelegate;
+//
+// bInlineFirst keeps the first binding inside the delegate itself, for delegates broadcast every frame:
+// their handler is then called without following a pointer. The others keep every binding behind one
+// pointer, so that a delegate nobody binds stays one null pointer.
+template <typename Signature, bool bInlineFirst = false> class TMulticastDelegate;
 
-template <typename... ArgTypes> class TMulticastDelegate<void(ArgTypes...)>
+template <bool bInlineFirst, typename... ArgTypes> class TMulticastDelegate<void(ArgTypes...), bInlineFirst>
 {
 public:
     using FFunction = std::function<void(ArgTypes...)>;
@@ -102,40 +107,39 @@ public:
     {
         const auto Id = DelegateDetail::FFunctionId::Of(Fn);
         const UObject* Target = static_cast<const UObject*>(Object);
-        for (const auto& B : GetBindings())
-        {
-            if (!B->bRemoved && B->bTied && B->FunctionId == Id && B->Object.Get(true) == Target)
+        FindBinding(
+            [&](FBinding& B)
             {
-                MarkRemoved(*B);
-            }
-        }
+                if (!B.bRemoved && B.bTied && B.FunctionId == Id && B.Object.Get(true) == Target)
+                {
+                    MarkRemoved(B);
+                }
+                return false;
+            });
         Compact();
     }
     template <typename UserClass, typename MemFn> bool IsAlreadyBound(UserClass* Object, MemFn Fn) const
     {
         const auto Id = DelegateDetail::FFunctionId::Of(Fn);
         const UObject* Target = static_cast<const UObject*>(Object);
-        for (const auto& B : GetBindings())
-        {
-            if (!B->bRemoved && B->bTied && B->FunctionId == Id && B->Object.Get(true) == Target)
-            {
-                return true;
-            }
-        }
-        return false;
+        return FindBinding(
+            [&](const FBinding& B)
+            { return !B.bRemoved && B.bTied && B.FunctionId == Id && B.Object.Get(true) == Target; });
     }
 
     bool Remove(FDelegateHandle Handle)
     {
         bool bFound = false;
-        for (const auto& B : GetBindings())
-        {
-            if (!B->bRemoved && B->Handle == Handle)
+        FindBinding(
+            [&](FBinding& B)
             {
-                MarkRemoved(*B);
-                bFound = true;
-            }
-        }
+                if (!B.bRemoved && B.Handle == Handle)
+                {
+                    MarkRemoved(B);
+                    bFound = true;
+                }
+                return false;
+            });
         Compact();
         return bFound;
     }
@@ -143,87 +147,90 @@ public:
     // Removes every binding tied to the object.
     void RemoveAll(const UObject* Object)
     {
-        for (const auto& B : GetBindings())
-        {
-            if (!B->bRemoved && B->bTied && B->Object.Get(true) == Object)
+        FindBinding(
+            [&](FBinding& B)
             {
-                MarkRemoved(*B);
-            }
-        }
+                if (!B.bRemoved && B.bTied && B.Object.Get(true) == Object)
+                {
+                    MarkRemoved(B);
+                }
+                return false;
+            });
         Compact();
     }
 
     void Clear()
     {
-        for (const auto& B : GetBindings())
-        {
-            MarkRemoved(*B);
-        }
+        FindBinding(
+            [&](FBinding& B)
+            {
+                MarkRemoved(B);
+                return false;
+            });
         Compact();
     }
 
     // True when a binding would run: not removed, and its object (if tied) still alive.
     bool IsBound() const
     {
-        for (const auto& B : GetBindings())
-        {
-            if (IsLive(*B))
-            {
-                return true;
-            }
-        }
-        return false;
+        return FindBinding([](const FBinding& B) { return IsLive(B); });
     }
 
     bool IsBoundToObject(const UObject* Object) const
     {
-        for (const auto& B : GetBindings())
-        {
-            if (IsLive(*B) && B->bTied && B->Object.Get() == Object)
-            {
-                return true;
-            }
-        }
-        return false;
+        return FindBinding([Object](const FBinding& B)
+                           { return IsLive(B) && B.bTied && B.Object.Get() == Object; });
     }
 
     void Broadcast(ArgTypes... Args) const
     {
-        // An unbound delegate costs one pointer test.
-        if (!List || List->Bindings.empty())
+        if constexpr (bInlineFirst)
         {
-            return;
+            // An unbound delegate costs one test; the first binding is called in place.
+            if (!Inline.bUsed)
+            {
+                return;
+            }
+            // The bindings present now: those added by a handler wait for the next broadcast.
+            FBindingList* L = List.get();
+            const size_t Count = L ? L->Bindings.size() : 0;
+            ++Inline.BroadcastDepth;
+            Call(Inline.First, Args...);
+            for (size_t I = 0; I < Count; ++I)
+            {
+                Call(*L->Bindings[I], Args...);
+            }
+            --Inline.BroadcastDepth;
         }
-        FBindingList& L = *List;
-        ++L.BroadcastDepth;
-        const size_t Count = L.Bindings.size();
-        for (size_t I = 0; I < Count; ++I)
+        else
         {
-            FBinding& B = *L.Bindings[I];
-            if (B.bRemoved)
+            // An unbound delegate costs one pointer test.
+            if (!List || List->Bindings.empty())
             {
-                continue;
+                return;
             }
-            if (B.bTied && !B.Object.IsValid())
+            FBindingList& L = *List;
+            ++L.BroadcastDepth;
+            const size_t Count = L.Bindings.size();
+            for (size_t I = 0; I < Count; ++I)
             {
-                MarkRemoved(B);
-                continue;
+                Call(*L.Bindings[I], Args...);
             }
-            B.Function(Args...);
+            --L.BroadcastDepth;
         }
-        --L.BroadcastDepth;
         Compact();
     }
 
 private:
+    // The members a broadcast reads come first.
     struct FBinding
     {
         FFunction Function;
-        FWeakObjectPtr Object;
         bool bTied = false;
         bool bRemoved = false;
-        DelegateDetail::FFunctionId FunctionId;
+        FWeakObjectPtr Object;
         FDelegateHandle Handle;
+        DelegateDetail::FFunctionId FunctionId;
     };
 
     template <typename UserClass, typename MemFn> static FFunction MakeMemberCall(UserClass* Object, MemFn Fn)
@@ -238,51 +245,134 @@ private:
         };
     }
 
+    void Call(FBinding& B, ArgTypes... Args) const
+    {
+        if (B.bRemoved)
+        {
+            return;
+        }
+        if (B.bTied && !B.Object.IsValid())
+        {
+            MarkRemoved(B);
+            return;
+        }
+        B.Function(Args...);
+    }
+
     FDelegateHandle AddBinding(FFunction Fn, const UObject* Object, bool bTied,
                                DelegateDetail::FFunctionId Id)
     {
-        auto B = std::make_unique<FBinding>();
-        B->Function = std::move(Fn);
-        B->Object = Object;
-        B->bTied = bTied;
-        B->FunctionId = Id;
-        B->Handle = FDelegateHandle::Generate();
-        const FDelegateHandle Handle = B->Handle;
+        FBinding B;
+        B.Function = std::move(Fn);
+        B.Object = Object;
+        B.bTied = bTied;
+        B.FunctionId = Id;
+        B.Handle = FDelegateHandle::Generate();
+        const FDelegateHandle Handle = B.Handle;
+        Append(std::move(B));
+        return Handle;
+    }
+
+    void Append(FBinding&& B)
+    {
+        if constexpr (bInlineFirst)
+        {
+            // The inline slot is in use whenever any binding exists, so it always holds the earliest.
+            if (!Inline.bUsed)
+            {
+                Inline.First = std::move(B);
+                Inline.bUsed = true;
+                return;
+            }
+        }
         if (!List)
         {
             List = std::make_unique<FBindingList>();
         }
-        List->Bindings.push_back(std::move(B));
-        return Handle;
+        List->Bindings.push_back(std::make_unique<FBinding>(std::move(B)));
     }
 
     void CopyFrom(const TMulticastDelegate& Other)
     {
-        for (const auto& B : Other.GetBindings())
-        {
-            if (IsLive(*B))
+        Other.FindBinding(
+            [this](const FBinding& B)
             {
-                if (!List)
+                if (IsLive(B))
                 {
-                    List = std::make_unique<FBindingList>();
+                    Append(FBinding(B));
                 }
-                List->Bindings.push_back(std::make_unique<FBinding>(*B));
-            }
-        }
+                return false;
+            });
     }
 
     static bool IsLive(const FBinding& B) { return !B.bRemoved && (!B.bTied || B.Object.IsValid()); }
 
+    // Visits the bindings in order until Visit answers true; answers whether it did.
+    template <typename Fn> bool FindBinding(Fn&& Visit) const
+    {
+        if constexpr (bInlineFirst)
+        {
+            if (Inline.bUsed && Visit(Inline.First))
+            {
+                return true;
+            }
+        }
+        if (List)
+        {
+            for (const auto& B : List->Bindings)
+            {
+                if (Visit(*B))
+                {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
     void MarkRemoved(FBinding& B) const
     {
         B.bRemoved = true;
-        List->bNeedsCompaction = true;
+        if constexpr (bInlineFirst)
+        {
+            Inline.bNeedsCompaction = true;
+        }
+        else
+        {
+            List->bNeedsCompaction = true;
+        }
     }
 
     // Removed bindings are dropped only when no broadcast is running, so running ones keep their place.
     void Compact() const
     {
-        if (List && List->BroadcastDepth == 0 && List->bNeedsCompaction)
+        if constexpr (bInlineFirst)
+        {
+            if (Inline.BroadcastDepth > 0 || !Inline.bNeedsCompaction)
+            {
+                return;
+            }
+            Inline.bNeedsCompaction = false;
+            if (List)
+            {
+                std::erase_if(List->Bindings, [](const std::unique_ptr<FBinding>& B) { return B->bRemoved; });
+            }
+            if (Inline.First.bRemoved)
+            {
+                // The earliest of the others moves up, so the inline slot stays the first binding.
+                if (List && !List->Bindings.empty())
+                {
+                    Inline.First = std::move(*List->Bindings.front());
+                    List->Bindings.erase(List->Bindings.begin());
+                }
+                else
+                {
+                    Inline.First = FBinding();
+                    Inline.bUsed = false;
+                }
+            }
+        }
+        else if (List && List->BroadcastDepth == 0 && List->bNeedsCompaction)
         {
             List->bNeedsCompaction = false;
             std::erase_if(List->Bindings, [](const std::unique_ptr<FBinding>& B) { return B->bRemoved; });
@@ -296,14 +386,22 @@ private:
         int32 BroadcastDepth = 0;
         bool bNeedsCompaction = false;
     };
-    const FBindings& GetBindings() const
+    // The first binding and the broadcast state of an inline delegate.
+    struct FInlineFirst
     {
-        static const FBindings None;
-        return List ? List->Bindings : None;
-    }
+        bool bUsed = false;
+        bool bNeedsCompaction = false;
+        int32 BroadcastDepth = 0;
+        FBinding First;
+    };
+    struct FNoInlineFirst
+    {
+    };
 
-    // Made by the first binding and kept from then on, so a running broadcast never loses it. An unbound
-    // delegate is one null pointer: objects with many delegates stay small.
+    [[no_unique_address]] mutable std::conditional_t<bInlineFirst, FInlineFirst, FNoInlineFirst> Inline;
+    // Made by the first binding kept here and kept from then on, so a running broadcast never loses it.
+    // An unbound delegate without an inline slot is one null pointer: objects with many delegates stay
+    // small.
     std::unique_ptr<FBindingList> List;
 };
 
