@@ -184,51 +184,30 @@ public:
 
     void Broadcast(ArgTypes... Args) const
     {
-        if constexpr (bInlineFirst)
+        // An unbound delegate costs one test; the first binding is called in place.
+        FBinding* Head = HeadBinding();
+        if (Head && Head->bUsed)
         {
-            // An unbound delegate costs one test; the first binding is called in place.
-            if (!Inline.bUsed)
-            {
-                return;
-            }
-            // The bindings present now: those added by a handler wait for the next broadcast.
-            FBindingList* L = List.get();
-            const size_t Count = L ? L->Bindings.size() : 0;
-            ++Inline.BroadcastDepth;
-            Call(Inline.First, Args...);
-            for (size_t I = 0; I < Count; ++I)
-            {
-                Call(*L->Bindings[I], Args...);
-            }
-            --Inline.BroadcastDepth;
+            BroadcastBound(*Head, Args...);
         }
-        else
-        {
-            // An unbound delegate costs one pointer test.
-            if (!List || List->Bindings.empty())
-            {
-                return;
-            }
-            FBindingList& L = *List;
-            ++L.BroadcastDepth;
-            const size_t Count = L.Bindings.size();
-            for (size_t I = 0; I < Count; ++I)
-            {
-                Call(*L.Bindings[I], Args...);
-            }
-            --L.BroadcastDepth;
-        }
-        Compact();
     }
 
 private:
-    // The members a broadcast reads come first.
+    // The members a broadcast reads come first. The first binding of a delegate (its head) also keeps the
+    // delegate's broadcast state, in what would otherwise be padding, so that a broadcast of an inline
+    // delegate reads one cache line.
     struct FBinding
     {
         FFunction Function;
+        FWeakObjectPtr Object;
         bool bTied = false;
         bool bRemoved = false;
-        FWeakObjectPtr Object;
+        // Head only: whether it holds a binding, whether others follow it, whether removed bindings wait to
+        // be dropped, and how many broadcasts run.
+        bool bUsed = false;
+        bool bHasRest = false;
+        bool bNeedsCompaction = false;
+        int16 BroadcastDepth = 0;
         FDelegateHandle Handle;
         DelegateDetail::FFunctionId FunctionId;
     };
@@ -243,6 +222,24 @@ private:
                 (static_cast<UserClass*>(Live)->*Fn)(Args...);
             }
         };
+    }
+
+    void BroadcastBound(FBinding& Head, ArgTypes... Args) const
+    {
+        // The bindings present now: those added by a handler wait for the next broadcast.
+        FBindings* Rest = Head.bHasRest ? &List->Rest : nullptr;
+        const size_t Count = Rest ? Rest->size() : 0;
+        ++Head.BroadcastDepth;
+        Call(Head, Args...);
+        for (size_t I = 0; I < Count; ++I)
+        {
+            Call(*(*Rest)[I], Args...);
+        }
+        --Head.BroadcastDepth;
+        if (Head.bNeedsCompaction)
+        {
+            Compact();
+        }
     }
 
     void Call(FBinding& B, ArgTypes... Args) const
@@ -275,21 +272,29 @@ private:
 
     void Append(FBinding&& B)
     {
-        if constexpr (bInlineFirst)
+        B.bUsed = false;
+        B.bHasRest = false;
+        B.bNeedsCompaction = false;
+        B.BroadcastDepth = 0;
+        if (!bInlineFirst && !List)
         {
-            // The inline slot is in use whenever any binding exists, so it always holds the earliest.
-            if (!Inline.bUsed)
-            {
-                Inline.First = std::move(B);
-                Inline.bUsed = true;
-                return;
-            }
+            List = std::make_unique<FBindingList>();
+        }
+        // The head is in use whenever any binding exists (no broadcast runs otherwise), so it always holds
+        // the earliest.
+        FBinding& First = *HeadBinding();
+        if (!First.bUsed)
+        {
+            First = std::move(B);
+            First.bUsed = true;
+            return;
         }
         if (!List)
         {
             List = std::make_unique<FBindingList>();
         }
-        List->Bindings.push_back(std::make_unique<FBinding>(std::move(B)));
+        List->Rest.push_back(std::make_unique<FBinding>(std::move(B)));
+        First.bHasRest = true;
     }
 
     void CopyFrom(const TMulticastDelegate& Other)
@@ -307,19 +312,33 @@ private:
 
     static bool IsLive(const FBinding& B) { return !B.bRemoved && (!B.bTied || B.Object.IsValid()); }
 
-    // Visits the bindings in order until Visit answers true; answers whether it did.
-    template <typename Fn> bool FindBinding(Fn&& Visit) const
+    FBinding* HeadBinding() const
     {
         if constexpr (bInlineFirst)
         {
-            if (Inline.bUsed && Visit(Inline.First))
-            {
-                return true;
-            }
+            return &Head;
+        }
+        else
+        {
+            return List ? &List->Head : nullptr;
+        }
+    }
+
+    // Visits the bindings in order until Visit answers true; answers whether it did.
+    template <typename Fn> bool FindBinding(Fn&& Visit) const
+    {
+        FBinding* First = HeadBinding();
+        if (!First || !First->bUsed)
+        {
+            return false;
+        }
+        if (Visit(*First))
+        {
+            return true;
         }
         if (List)
         {
-            for (const auto& B : List->Bindings)
+            for (const auto& B : List->Rest)
             {
                 if (Visit(*B))
                 {
@@ -333,75 +352,59 @@ private:
     void MarkRemoved(FBinding& B) const
     {
         B.bRemoved = true;
-        if constexpr (bInlineFirst)
-        {
-            Inline.bNeedsCompaction = true;
-        }
-        else
-        {
-            List->bNeedsCompaction = true;
-        }
+        HeadBinding()->bNeedsCompaction = true;
     }
 
     // Removed bindings are dropped only when no broadcast is running, so running ones keep their place.
     void Compact() const
     {
-        if constexpr (bInlineFirst)
+        FBinding* First = HeadBinding();
+        if (!First || First->BroadcastDepth > 0 || !First->bNeedsCompaction)
         {
-            if (Inline.BroadcastDepth > 0 || !Inline.bNeedsCompaction)
+            return;
+        }
+        First->bNeedsCompaction = false;
+        if (List)
+        {
+            std::erase_if(List->Rest, [](const std::unique_ptr<FBinding>& B) { return B->bRemoved; });
+        }
+        if (First->bRemoved)
+        {
+            // The earliest of the others moves up, so the head stays the first binding.
+            if (List && !List->Rest.empty())
             {
-                return;
+                *First = std::move(*List->Rest.front());
+                List->Rest.erase(List->Rest.begin());
+                First->bUsed = true;
             }
-            Inline.bNeedsCompaction = false;
-            if (List)
+            else
             {
-                std::erase_if(List->Bindings, [](const std::unique_ptr<FBinding>& B) { return B->bRemoved; });
-            }
-            if (Inline.First.bRemoved)
-            {
-                // The earliest of the others moves up, so the inline slot stays the first binding.
-                if (List && !List->Bindings.empty())
-                {
-                    Inline.First = std::move(*List->Bindings.front());
-                    List->Bindings.erase(List->Bindings.begin());
-                }
-                else
-                {
-                    Inline.First = FBinding();
-                    Inline.bUsed = false;
-                }
+                *First = FBinding();
             }
         }
-        else if (List && List->BroadcastDepth == 0 && List->bNeedsCompaction)
-        {
-            List->bNeedsCompaction = false;
-            std::erase_if(List->Bindings, [](const std::unique_ptr<FBinding>& B) { return B->bRemoved; });
-        }
+        First->bHasRest = List && !List->Rest.empty();
     }
 
     using FBindings = std::vector<std::unique_ptr<FBinding>>;
-    struct FBindingList
+    struct FRestList
     {
-        FBindings Bindings;
-        int32 BroadcastDepth = 0;
-        bool bNeedsCompaction = false;
+        FBindings Rest;
     };
-    // The first binding and the broadcast state of an inline delegate.
-    struct FInlineFirst
+    struct FHeadAndRestList
     {
-        bool bUsed = false;
-        bool bNeedsCompaction = false;
-        int32 BroadcastDepth = 0;
-        FBinding First;
+        FBinding Head;
+        FBindings Rest;
     };
-    struct FNoInlineFirst
+    struct FNoHead
     {
     };
+    using FBindingList = std::conditional_t<bInlineFirst, FRestList, FHeadAndRestList>;
 
-    [[no_unique_address]] mutable std::conditional_t<bInlineFirst, FInlineFirst, FNoInlineFirst> Inline;
-    // Made by the first binding kept here and kept from then on, so a running broadcast never loses it.
-    // An unbound delegate without an inline slot is one null pointer: objects with many delegates stay
-    // small.
+    // The head of an inline delegate; the other delegates keep theirs in the list.
+    [[no_unique_address]] mutable std::conditional_t<bInlineFirst, FBinding, FNoHead> Head;
+    // Made by the first binding kept here (by the second, in an inline delegate) and kept from then on,
+    // so a running broadcast never loses it. A delegate without an inline head is one null pointer until
+    // bound: objects with many delegates stay small.
     std::unique_ptr<FBindingList> List;
 };
 
