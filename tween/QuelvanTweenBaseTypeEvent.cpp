@@ -11,12 +11,6 @@ void UQuelvanTweenFloatEvent::TweenStart()
     }
 }
 
-float UQuelvanTweenFloatEvent::GetCurrentLerp() const
-{
-    return EvaluateTweenLoop<float>(*this, TweenEventParamImpl,
-                                    [this] { return CapturedOrZero(CapturedTweenValue); });
-}
-
 void UQuelvanTweenVectorEvent::TweenStart()
 {
     Super::TweenStart();

@@ -20,7 +20,12 @@ class UQuelvanTweenFloatEvent
 
 public:
     void TweenStart() override;
-    float GetCurrentLerp() const;
+    // Inline: an update handler calls it every frame.
+    float GetCurrentLerp() const
+    {
+        return EvaluateTweenLoop<float>(*this, TweenEventParamImpl,
+                                        [this] { return QuelvanTween::CapturedOrZero(CapturedTweenValue); });
+    }
 
     std::optional<float> CapturedTweenValue;
 };

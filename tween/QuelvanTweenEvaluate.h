@@ -91,7 +91,8 @@ T EvaluateTweenList(const UQuelvanTweenEvent& Event, const ParamsType& Params, F
 // are picked again after every loop start and every change of the loop count, so a kind that captures
 // its fallback when it starts is seen with it.
 template <typename T, typename ParamsType, typename FallbackType>
-T EvaluateTweenLoop(const UQuelvanTweenEvent& Event, const ParamsType& Params, FallbackType&& Fallback)
+[[gnu::always_inline]] inline T EvaluateTweenLoop(const UQuelvanTweenEvent& Event, const ParamsType& Params,
+                                                  FallbackType&& Fallback)
 {
     FQuelvanTweenEventState& S = *Event.State;
     if (!S.bValuesValid)

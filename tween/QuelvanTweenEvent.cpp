@@ -64,14 +64,14 @@ void UQuelvanTweenEvent::CopyFrameParameters()
 void UQuelvanTweenEvent::Play()
 {
     State->TweenState = 0;
-    State->CurrentDelayTime = 0.f;
+    CurrentDelayTime = 0.f;
     Resume();
 }
 
 void UQuelvanTweenEvent::Stop()
 {
     State->TweenState = 0;
-    State->CurrentDelayTime = 0.f;
+    CurrentDelayTime = 0.f;
     StartLoop();
     TweenUpdate();
     Pause();

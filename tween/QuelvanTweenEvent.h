@@ -4,9 +4,12 @@
 #include "object/BlueprintAsyncActionBase.h"
 #include "object/Delegate.h"
 
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 class AQuelvanTweenSystem;
+class UQuelvanTweenEvent;
 
 // The parameters every tween shares.
 struct FQuelvanTweenEventParameters
@@ -34,21 +37,22 @@ struct FQuelvanTweenEventParameters
 // Duration, PlayMode and LerpMode copy the shared parameters a tick reads (SetTweenEventParam, entering a
 // map and every loop start refresh them). Values holds the start and end values of the current loop,
 // picked from the kind's lists at the loop's first evaluation; a loop start or a change of the loop count
-// marks them stale.
+// marks them stale. Event and FrameKind serve the system's pass only.
 struct FQuelvanTweenEventState
 {
+    UQuelvanTweenEvent* Event = nullptr;
     float CurrentAlpha = 0.f;
     float CurrentDuration = 0.f;
-    float CurrentDelayTime = 0.f;
     int32 CurrentNumOfLoop = 0;
-    int32 TweenState = 0;
     float Duration = 3.f;
+    uint8 TweenState = 0;
     bool bPause = false;
     bool bFreeze = false;
     EQuelvanTweenPlayMode::Type PlayMode = EQuelvanTweenPlayMode::Forward;
     EQuelvanTweenLerpMode::Type LerpMode = EQuelvanTweenLerpMode::Lerp;
     bool bValuesValid = false;
     bool bValuesUseCustomCurve = false;
+    uint8 FrameKind = 0;
     // Start in the first four floats, end in the last four; as many as the value type has.
     float Values[8] = {};
 };
@@ -63,10 +67,11 @@ public:
     TQuelvanTweenStateField(const TQuelvanTweenStateField&) = delete;
     TQuelvanTweenStateField& operator=(const TQuelvanTweenStateField& Other) { return *this = T(Other); }
 
-    operator T() const { return (*State)->*Member; }
+    operator T() const { return T((*State)->*Member); }
     TQuelvanTweenStateField& operator=(T Value)
     {
-        (*State)->*Member = Value;
+        using FStored = std::remove_reference_t<decltype(std::declval<FQuelvanTweenEventState&>().*Member)>;
+        (*State)->*Member = static_cast<FStored>(Value);
         if constexpr (bMarksValuesStale)
         {
             (*State)->bValuesValid = false;
@@ -100,11 +105,7 @@ public:
     // Resets the loop's time and alpha (1 for Reverse, else 0) and broadcasts OnTweenStart.
     virtual void TweenStart();
     // Broadcasts OnTweenUpdate; kinds also apply the value for the current alpha.
-    virtual void TweenUpdate()
-    {
-        OnTweenUpdateNative.Broadcast(this);
-        OnTweenUpdate.Broadcast(this);
-    }
+    virtual void TweenUpdate() { BroadcastUpdate(); }
     // Pauses when bPauseOnTweenLoop, then broadcasts OnTweenLoop.
     virtual void TweenLoop();
     // Broadcasts OnTweenFinished, then queues this event for removal on its system (when alive).
@@ -171,13 +172,14 @@ public:
     FOnQuelvanTweenEvent OnTweenFinished;
     TWeakObjectPtr<AQuelvanTweenSystem> TweenSystemWeakPtr;
     FQuelvanTweenEventParameters TweenEventParam;
+    // Seconds spent waiting for the current loop to start; only waiting ticks read it.
+    float CurrentDelayTime = 0.f;
 
     TQuelvanTweenStateField<int32, &FQuelvanTweenEventState::TweenState> TweenState{State};
     TQuelvanTweenStateField<bool, &FQuelvanTweenEventState::bPause> bPause{State};
     TQuelvanTweenStateField<bool, &FQuelvanTweenEventState::bFreeze> bFreeze{State};
     TQuelvanTweenStateField<float, &FQuelvanTweenEventState::CurrentAlpha> CurrentAlpha{State};
     TQuelvanTweenStateField<float, &FQuelvanTweenEventState::CurrentDuration> CurrentDuration{State};
-    TQuelvanTweenStateField<float, &FQuelvanTweenEventState::CurrentDelayTime> CurrentDelayTime{State};
     TQuelvanTweenStateField<int32, &FQuelvanTweenEventState::CurrentNumOfLoop, true> CurrentNumOfLoop{State};
 
 private:
@@ -185,6 +187,13 @@ private:
     // move the state), Update applying the value.
     template <typename StateOfType, typename UpdateType>
     void StepTween(StateOfType&& StateOf, float DeltaTime, UpdateType&& Update);
+    // The base update, which the system calls directly for the kinds that keep it; inlined into the
+    // frame's pass.
+    [[gnu::always_inline]] void BroadcastUpdate()
+    {
+        OnTweenUpdateNative.Broadcast(this);
+        OnTweenUpdate.Broadcast(this);
+    }
     // TweenStart, then the loop's values are stale: the kind may have captured its fallback in it.
     void StartLoop();
     void CopyFrameParameters();
@@ -227,10 +236,10 @@ void UQuelvanTweenEvent::StepTween(StateOfType&& StateOf, float DeltaTime, Updat
     // it goes on to set cannot bring the finished event back.
     if (StateOf().TweenState == 0)
     {
-        StateOf().CurrentDelayTime += DeltaTime;
+        CurrentDelayTime += DeltaTime;
         if (StateOf().CurrentNumOfLoop == 0)
         {
-            if (StateOf().CurrentDelayTime >= TweenEventParam.DelayInit)
+            if (CurrentDelayTime >= TweenEventParam.DelayInit)
             {
                 StartLoop();
                 if (StateOf().TweenState == 2)
@@ -241,7 +250,7 @@ void UQuelvanTweenEvent::StepTween(StateOfType&& StateOf, float DeltaTime, Updat
             }
             return;
         }
-        if (StateOf().CurrentDelayTime >= TweenEventParam.DelayLoop)
+        if (CurrentDelayTime >= TweenEventParam.DelayLoop)
         {
             StartLoop();
             if (StateOf().TweenState == 2)
@@ -279,7 +288,7 @@ void UQuelvanTweenEvent::StepTween(StateOfType&& StateOf, float DeltaTime, Updat
                 return;
             }
             S.TweenState = 0;
-            S.CurrentDelayTime = 0.f;
+            CurrentDelayTime = 0.f;
         }
         S.CurrentDuration += DeltaTime;
         AdvanceAlpha(S);

@@ -217,8 +217,8 @@ inline bool TweenModeReadsExtraParameter(EQuelvanTweenLerpMode::Type Mode)
 // Only the last element of the list is read (1 when it is empty); the caller's list is never changed,
 // and reading it in place keeps the per-frame path free of allocation.
 template <typename T>
-T TweenLerp(EQuelvanTweenLerpMode::Type Mode, const T& Start, const T& End, float Alpha,
-            const std::vector<float>& ExtraParameterList)
+[[gnu::always_inline]] inline T TweenLerp(EQuelvanTweenLerpMode::Type Mode, const T& Start, const T& End,
+                                          float Alpha, const std::vector<float>& ExtraParameterList)
 {
     if (uint32(Mode) >= uint32(EQuelvanTweenLerpMode::Count))
     {

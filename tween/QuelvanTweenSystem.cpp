@@ -104,6 +104,8 @@ enum class ETweenFrameKind : uint8
     ActorMove,
     SceneComponentMove,
     KindUpdate,
+    // Removed during a walk: skipped until the walk ends.
+    Removed,
 };
 
 template <typename... KindTypes> bool IsOneOf(const std::type_info& Type)
@@ -154,38 +156,40 @@ void PrefetchTweenEvent(const UQuelvanTweenEvent* Event)
 
 void AQuelvanTweenSystem::ProcessTweenEvents(float DeltaSeconds)
 {
-    // The walk of ForEachTweenEvent over both arrays, with the next events' memory requested ahead of
-    // time. Neither array moves during a walk.
-    constexpr size_t Ahead = 12;
+    // The walk of ForEachTweenEvent over the states alone (each names its event and how to step it), with
+    // the next events' memory requested ahead of time. The array does not move during a walk.
+    constexpr size_t Ahead = 16;
     ++MapWalkDepth;
-    const size_t Count = TweenEventMap.size();
-    FTweenEventEntry* const Entries = TweenEventMap.data();
+    const size_t Count = TweenEventStates.size();
     FQuelvanTweenEventState* const States = TweenEventStates.data();
     for (size_t I = 0; I < Count; ++I)
     {
         if (I + Ahead < Count)
         {
-            PrefetchTweenEvent(Entries[I + Ahead].Event.Get());
+            PrefetchTweenEvent(States[I + Ahead].Event);
         }
-        FTweenEventEntry& Entry = Entries[I];
-        if (Entry.bRemoved)
+        FQuelvanTweenEventState& S = States[I];
+        const ETweenFrameKind Kind = ETweenFrameKind(S.FrameKind);
+        if (Kind == ETweenFrameKind::Removed)
         {
             continue;
         }
-        UQuelvanTweenEvent* Event = Entry.Event.Get();
+        UQuelvanTweenEvent* Event = S.Event;
         if (Event->IsGarbage())
         {
             // Destroyed behind the system's back: it can never be ticked again.
             RemoveEntryAt(I);
             continue;
         }
-        FQuelvanTweenEventState& S = States[I];
         const auto StateOf = [&S]() -> FQuelvanTweenEventState& { return S; };
-        switch (ETweenFrameKind(Entry.FrameKind))
+        // The value kinds first: they are the many.
+        if (Kind == ETweenFrameKind::BaseUpdate)
         {
-        case ETweenFrameKind::BaseUpdate:
-            Event->StepTween(StateOf, DeltaSeconds, [Event] { Event->UQuelvanTweenEvent::TweenUpdate(); });
-            break;
+            Event->StepTween(StateOf, DeltaSeconds, [Event] { Event->BroadcastUpdate(); });
+            continue;
+        }
+        switch (Kind)
+        {
         case ETweenFrameKind::ActorMove:
             Event->StepTween(StateOf, DeltaSeconds,
                              [Event]
@@ -205,7 +209,7 @@ void AQuelvanTweenSystem::ProcessTweenEvents(float DeltaSeconds)
         case ETweenFrameKind::KindUpdate:
             Event->StepTween(StateOf, DeltaSeconds, [Event] { Event->TweenUpdate(); });
             break;
-        case ETweenFrameKind::ProcessTick:
+        default:
             Event->ProcessTick(DeltaSeconds);
             break;
         }
@@ -437,17 +441,20 @@ void AQuelvanTweenSystem::TakeState(size_t Index)
     FTweenEventEntry& Entry = TweenEventMap[Index];
     UQuelvanTweenEvent* Event = Entry.Event.Get();
     Entry.bOwnsState = Event->State == &Event->OwnState;
+    FQuelvanTweenEventState& Slot = TweenEventStates[Index];
     if (!Entry.bOwnsState)
     {
         // Its state is in another system's array: that one moves it, so it is stepped through its own
         // pointer.
-        Entry.FrameKind = uint8(ETweenFrameKind::ProcessTick);
+        Slot.Event = Event;
+        Slot.FrameKind = uint8(ETweenFrameKind::ProcessTick);
         return;
     }
-    TweenEventStates[Index] = Event->OwnState;
-    Event->State = &TweenEventStates[Index];
+    Slot = Event->OwnState;
+    Slot.Event = Event;
+    Slot.FrameKind = uint8(FrameKindOf(*Event));
+    Event->State = &Slot;
     Event->CopyFrameParameters();
-    Entry.FrameKind = uint8(FrameKindOf(*Event));
 }
 
 void AQuelvanTweenSystem::GiveStateBack(size_t Index)
@@ -487,6 +494,7 @@ void AQuelvanTweenSystem::RemoveEntryAt(size_t Index)
     }
     TweenEventIndex.erase(Entry.Key);
     Entry.bRemoved = true;
+    TweenEventStates[Index].FrameKind = uint8(ETweenFrameKind::Removed);
     bMapHasHoles = true;
     --NumTweenEventEntries;
     if (MapWalkDepth == 0)

@@ -364,8 +364,6 @@ private:
     struct FTweenEventEntry
     {
         FName Key;
-        // How the frame's pass steps the event: through its ProcessTick, or with its kind's update known.
-        uint8 FrameKind = 0;
         // Removed during a walk: skipped, and dropped when the outermost walk ends.
         bool bRemoved = false;
         // The event's state is this entry's slot of TweenEventStates.

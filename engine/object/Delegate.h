@@ -182,7 +182,8 @@ public:
                            { return IsLive(B) && B.bTied && B.Object.Get() == Object; });
     }
 
-    void Broadcast(ArgTypes... Args) const
+    // Inlined where it is called: an unbound delegate then costs one test there.
+    [[gnu::always_inline]] void Broadcast(ArgTypes... Args) const
     {
         // An unbound delegate costs one test; the first binding is called in place.
         FBinding* Head = HeadBinding();
