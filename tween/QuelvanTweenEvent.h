@@ -1,9 +1,11 @@
 #pragma once
 
+#include "QuelvanTweenEventPool.h"
 #include "QuelvanTweenTypes.h"
 #include "object/BlueprintAsyncActionBase.h"
 #include "object/Delegate.h"
 
+#include <new>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -100,6 +102,16 @@ public:
     // The native update twin is broadcast every frame by native code: its first binding is held in place,
     // so that its handler is one call away.
     using FOnQuelvanTweenUpdateEvent = TMulticastDelegate<void(UQuelvanTweenEvent*), true>;
+
+    // Every event lives in the tween event pool (see FQuelvanTweenEventPool).
+    static void* operator new(std::size_t Size, std::align_val_t)
+    {
+        return FQuelvanTweenEventPool::Allocate(Size);
+    }
+    static void operator delete(void* Block, std::size_t Size, std::align_val_t) noexcept
+    {
+        FQuelvanTweenEventPool::Free(Block, Size);
+    }
 
     // Hooks. The base behaviour of each is what the kinds repeat or call.
     // Resets the loop's time and alpha (1 for Reverse, else 0) and broadcasts OnTweenStart.
