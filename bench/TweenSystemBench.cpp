@@ -98,6 +98,20 @@ void Warm(UWorld* World)
     }
 }
 
+// The size of a run, the time per tween and, when AllocationsBefore is given, the allocations per frame.
+void SetCounters(benchmark::State& State, int32 Count, int64_t AllocationsBefore = -1)
+{
+    State.counters["tweens"] = double(Count);
+    State.counters["ns_per_tween"] =
+        benchmark::Counter(double(Count) * double(State.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    if (AllocationsBefore >= 0)
+    {
+        State.counters["allocs_per_frame"] =
+            double(GAllocations.load() - AllocationsBefore) / double(State.iterations());
+    }
+}
+
 template <typename BodyType>
 void TimeFrames(benchmark::State& State, UWorld* World, int32 Count, BodyType&& Body)
 {
@@ -108,12 +122,7 @@ void TimeFrames(benchmark::State& State, UWorld* World, int32 Count, BodyType&& 
         Body();
         benchmark::ClobberMemory();
     }
-    const int64_t Allocations = GAllocations.load() - AllocationsBefore;
-    State.counters["tweens"] = double(Count);
-    State.counters["ns_per_tween"] =
-        benchmark::Counter(double(Count) * double(State.iterations()),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    State.counters["allocs_per_frame"] = double(Allocations) / double(State.iterations());
+    SetCounters(State, Count, AllocationsBefore);
 }
 
 void TweenSystemFrame(benchmark::State& State)
@@ -172,10 +181,7 @@ void BareEaseFrame(benchmark::State& State)
         benchmark::DoNotOptimize(Out.data());
         benchmark::ClobberMemory();
     }
-    State.counters["tweens"] = double(Count);
-    State.counters["ns_per_tween"] =
-        benchmark::Counter(double(Count) * double(State.iterations()),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    SetCounters(State, Count);
 }
 
 // A tween as a typical peer library keeps it: every field of one tween together in a contiguous vector,
@@ -274,12 +280,7 @@ void PeerTweenFrame(benchmark::State& State)
         benchmark::DoNotOptimize(GSink.data());
         benchmark::ClobberMemory();
     }
-    const int64_t Allocations = GAllocations.load() - AllocationsBefore;
-    State.counters["tweens"] = double(Count);
-    State.counters["ns_per_tween"] =
-        benchmark::Counter(double(Count) * double(State.iterations()),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    State.counters["allocs_per_frame"] = double(Allocations) / double(State.iterations());
+    SetCounters(State, Count, AllocationsBefore);
 }
 
 // Every actor moved by its own tween, in the root's relative space, without sweeping.
@@ -339,10 +340,7 @@ void BareMoveFrame(benchmark::State& State)
         benchmark::DoNotOptimize(Out.data());
         benchmark::ClobberMemory();
     }
-    State.counters["tweens"] = double(Count);
-    State.counters["ns_per_tween"] =
-        benchmark::Counter(double(Count) * double(State.iterations()),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    SetCounters(State, Count);
 }
 
 // The second floor of the actor moves: the same world and actors, no tweens.

@@ -143,6 +143,12 @@ ETweenFrameKind FrameKindOf(const UQuelvanTweenEvent& Event)
     return ETweenFrameKind::ProcessTick;
 }
 
+// The kind's own update, called without the virtual table.
+template <typename KindType> auto DirectUpdate(UQuelvanTweenEvent* Event)
+{
+    return [Kind = static_cast<KindType*>(Event)] { Kind->KindType::TweenUpdate(); };
+}
+
 // Asks for the memory of an event that a frame reads (its header, then its state pointer and update
 // delegates: the object is aligned so that these are its first two cache lines) some events ahead of the
 // pass, so that a large system waits on memory less.
@@ -191,20 +197,11 @@ void AQuelvanTweenSystem::ProcessTweenEvents(float DeltaSeconds)
         switch (Kind)
         {
         case ETweenFrameKind::ActorMove:
-            Event->StepTween(StateOf, DeltaSeconds,
-                             [Event]
-                             {
-                                 static_cast<UQuelvanTweenActorMoveFromToEvent*>(Event)
-                                     ->UQuelvanTweenActorMoveFromToEvent::TweenUpdate();
-                             });
+            Event->StepTween(StateOf, DeltaSeconds, DirectUpdate<UQuelvanTweenActorMoveFromToEvent>(Event));
             break;
         case ETweenFrameKind::SceneComponentMove:
             Event->StepTween(StateOf, DeltaSeconds,
-                             [Event]
-                             {
-                                 static_cast<UQuelvanTweenSceneComponentMoveFromToEvent*>(Event)
-                                     ->UQuelvanTweenSceneComponentMoveFromToEvent::TweenUpdate();
-                             });
+                             DirectUpdate<UQuelvanTweenSceneComponentMoveFromToEvent>(Event));
             break;
         case ETweenFrameKind::KindUpdate:
             Event->StepTween(StateOf, DeltaSeconds, [Event] { Event->TweenUpdate(); });
