@@ -20,8 +20,8 @@ class UQuelvanTweenFloatEvent
 
 public:
     void TweenStart() override;
-    // Inline: an update handler calls it every frame.
-    float GetCurrentLerp() const
+    // Inlined where it is called: an update handler calls it every frame.
+    [[gnu::always_inline]] float GetCurrentLerp() const
     {
         return EvaluateTweenLoop<float>(*this, TweenEventParamImpl,
                                         [this] { return QuelvanTween::CapturedOrZero(CapturedTweenValue); });

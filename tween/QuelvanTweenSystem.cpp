@@ -191,7 +191,10 @@ void AQuelvanTweenSystem::ProcessTweenEvents(float DeltaSeconds)
         // The value kinds first: they are the many.
         if (Kind == ETweenFrameKind::BaseUpdate)
         {
-            Event->StepTween(StateOf, DeltaSeconds, [Event] { Event->BroadcastUpdate(); });
+            // Inlined, so that the broadcast's head binding is called straight from the pass.
+            Event->StepTween(
+                StateOf,
+                DeltaSeconds, [Event]() __attribute__((always_inline)) { Event->BroadcastUpdate(); });
             continue;
         }
         switch (Kind)
