@@ -13,7 +13,7 @@
 namespace QuelvanTween
 {
 // The external asset's value when the curve has one, else the embedded curve's (0 without keys).
-inline float EvalCustomCurve(const FRuntimeFloatCurve& Curve, float Alpha)
+[[gnu::noinline]] inline float EvalCustomCurve(const FRuntimeFloatCurve& Curve, float Alpha)
 {
     return Curve.ExternalCurve ? Curve.ExternalCurve->GetFloatValue(Alpha)
                                : Curve.EditorCurveData.Eval(Alpha, 0.f);
@@ -60,6 +60,19 @@ template <typename T> void StoreTweenValue(float* Slot, const T& Value)
     std::memcpy(Slot, &Value, sizeof(T));
 }
 
+// Once a loop, out of the line of the frame's evaluation.
+template <typename T, typename ParamsType, typename FallbackType>
+[[gnu::noinline]] void PickTweenLoopValues(FQuelvanTweenEventState& S, const ParamsType& Params,
+                                           FallbackType& Fallback)
+{
+    StoreTweenValue(S.Values, PickTweenListValue<T>(Params.TweenStartList, S.CurrentNumOfLoop,
+                                                    Params.bLoopTweenList, Fallback));
+    StoreTweenValue(S.Values + 4, PickTweenListValue<T>(Params.TweenEndList, S.CurrentNumOfLoop,
+                                                        Params.bLoopTweenList, Fallback));
+    S.bValuesUseCustomCurve = Params.bUseCustomCurve;
+    S.bValuesValid = true;
+}
+
 template <typename T> T LoadTweenValue(const float* Slot)
 {
     T Value;
@@ -97,14 +110,7 @@ template <typename T, typename ParamsType, typename FallbackType>
     FQuelvanTweenEventState& S = *Event.State;
     if (!S.bValuesValid)
     {
-        QuelvanTween::StoreTweenValue(
-            S.Values, QuelvanTween::PickTweenListValue<T>(Params.TweenStartList, S.CurrentNumOfLoop,
-                                                          Params.bLoopTweenList, Fallback));
-        QuelvanTween::StoreTweenValue(
-            S.Values + 4, QuelvanTween::PickTweenListValue<T>(Params.TweenEndList, S.CurrentNumOfLoop,
-                                                              Params.bLoopTweenList, Fallback));
-        S.bValuesUseCustomCurve = Params.bUseCustomCurve;
-        S.bValuesValid = true;
+        QuelvanTween::PickTweenLoopValues<T>(S, Params, Fallback);
     }
     const float Alpha = QuelvanTweenClampAlpha(S.CurrentAlpha);
     const float Eased = QuelvanTween::EasedTweenAlpha<T>(Alpha, S.bValuesUseCustomCurve, Params);
