@@ -101,14 +101,15 @@ void Warm(UWorld* World)
 // The size of a run, the time per tween and, when AllocationsBefore is given, the allocations per frame.
 void SetCounters(benchmark::State& State, int32 Count, int64_t AllocationsBefore = -1)
 {
+    // Read before the counters below allocate their entries.
+    const int64_t Allocations = GAllocations.load() - AllocationsBefore;
     State.counters["tweens"] = double(Count);
     State.counters["ns_per_tween"] =
         benchmark::Counter(double(Count) * double(State.iterations()),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     if (AllocationsBefore >= 0)
     {
-        State.counters["allocs_per_frame"] =
-            double(GAllocations.load() - AllocationsBefore) / double(State.iterations());
+        State.counters["allocs_per_frame"] = double(Allocations) / double(State.iterations());
     }
 }
 
