@@ -1,10 +1,15 @@
-// Per-frame cost of a tween system with N running tweens, each beside its floor measured in the same run:
+// Per-frame cost of a tween system with N running tweens, each beside its floors measured in the same run:
 // - float tweens read by an update handler (as a script reads GetCurrentLerp in OnTweenUpdate), beside a
-//   bare loop that advances and eases the same number of floats kept in plain arrays;
+//   bare loop that advances and eases the same number of floats kept in plain arrays, and beside the
+//   same tweens kept as a typical peer library keeps them (a contiguous vector of tweens with
+//   std::function callbacks);
 // - actor moves (one tween per actor, writing the root's relative location every frame), beside a bare
-//   loop that eases the same number of vectors into a plain array of transforms.
-// Both sides of a pair use the same easing mode, so their ratio is the price of the events, the system,
-// the world's frame and the scene components.
+//   loop that eases the same number of vectors into a plain array of transforms, and beside the world's
+//   frame for the same actors without tweens (the part of a move's frame that is the world's walk over
+//   its actors, not the tweens').
+// Every side of a group uses the same easing mode, so their ratios are the price of the events, the
+// system, the world's frame and the scene components. Run with --benchmark_repetitions and
+// --benchmark_enable_random_interleaving on a shared machine.
 #include "QuelvanTweenActorEvent.h"
 #include "QuelvanTweenBaseTypeEvent.h"
 #include "QuelvanTweenLerp.h"
@@ -13,6 +18,8 @@
 #include "AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
+
+#include <functional>
 
 namespace
 {
@@ -54,6 +61,21 @@ void Warm(UWorld* World)
     }
 }
 
+// The size of a run, the time per tween and, when AllocationsBefore is given, the allocations per frame.
+void SetCounters(benchmark::State& State, int32 Count, int64_t AllocationsBefore = -1)
+{
+    // Read before the counters below allocate their entries.
+    const int64_t Allocations = GetNumAllocations() - AllocationsBefore;
+    State.counters["tweens"] = double(Count);
+    State.counters["ns_per_tween"] =
+        benchmark::Counter(double(Count) * double(State.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    if (AllocationsBefore >= 0)
+    {
+        State.counters["allocs_per_frame"] = double(Allocations) / double(State.iterations());
+    }
+}
+
 template <typename BodyType>
 void TimeFrames(benchmark::State& State, UWorld* World, int32 Count, BodyType&& Body)
 {
@@ -64,12 +86,7 @@ void TimeFrames(benchmark::State& State, UWorld* World, int32 Count, BodyType&& 
         Body();
         benchmark::ClobberMemory();
     }
-    const int64_t Allocations = GetNumAllocations() - AllocationsBefore;
-    State.counters["tweens"] = double(Count);
-    State.counters["ns_per_tween"] =
-        benchmark::Counter(double(Count) * double(State.iterations()),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    State.counters["allocs_per_frame"] = double(Allocations) / double(State.iterations());
+    SetCounters(State, Count, AllocationsBefore);
 }
 
 void TweenSystemFrame(benchmark::State& State)
@@ -128,10 +145,106 @@ void BareEaseFrame(benchmark::State& State)
         benchmark::DoNotOptimize(Out.data());
         benchmark::ClobberMemory();
     }
-    State.counters["tweens"] = double(Count);
-    State.counters["ns_per_tween"] =
-        benchmark::Counter(double(Count) * double(State.iterations()),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    SetCounters(State, Count);
+}
+
+// A tween as a typical peer library keeps it: every field of one tween together in a contiguous vector,
+// its callbacks as std::function, the value eased on each step and handed to the update callback.
+struct FPeerTween
+{
+    uint64_t Id = 0;
+    float Elapsed = 0.f;
+    float Duration = 1.f;
+    float DelayInit = 0.f;
+    float DelayLoop = 0.f;
+    float DelayTime = 0.f;
+    float From = 0.f;
+    float To = 0.f;
+    float Value = 0.f;
+    float Alpha = 0.f;
+    int32 NumOfLoop = 0;
+    int32 LoopsDone = 0;
+    EQuelvanTweenLerpMode::Type Mode = EQuelvanTweenLerpMode::Lerp;
+    EQuelvanTweenPlayMode::Type PlayMode = EQuelvanTweenPlayMode::Forward;
+    bool bPaused = false;
+    bool bFinished = false;
+    std::function<void(FPeerTween&)> OnUpdate;
+    std::function<void(FPeerTween&)> OnLoop;
+    std::function<void(FPeerTween&)> OnFinish;
+};
+
+void StepPeerTween(FPeerTween& T, float DeltaSeconds, const std::vector<float>& Extra)
+{
+    if (T.bPaused || T.bFinished)
+    {
+        return;
+    }
+    const float Delay = T.LoopsDone == 0 ? T.DelayInit : T.DelayLoop;
+    if (T.DelayTime < Delay)
+    {
+        T.DelayTime += DeltaSeconds;
+        return;
+    }
+    T.Elapsed += DeltaSeconds;
+    if (T.Elapsed > T.Duration)
+    {
+        T.Elapsed = 0.f;
+        T.DelayTime = 0.f;
+        ++T.LoopsDone;
+        if (T.OnLoop)
+        {
+            T.OnLoop(T);
+        }
+        if (T.NumOfLoop > 0 && T.LoopsDone >= T.NumOfLoop)
+        {
+            T.bFinished = true;
+            if (T.OnFinish)
+            {
+                T.OnFinish(T);
+            }
+            return;
+        }
+    }
+    const float X = T.Elapsed / T.Duration;
+    T.Alpha = T.PlayMode == EQuelvanTweenPlayMode::Reverse ? 1.f - X : X;
+    T.Value = TweenLerp(T.Mode, T.From, T.To, QuelvanTweenClampAlpha(T.Alpha), Extra);
+    if (T.OnUpdate)
+    {
+        T.OnUpdate(T);
+    }
+}
+
+// The peer: the same float tweens in a contiguous vector, each update callback storing the value.
+void PeerTweenFrame(benchmark::State& State)
+{
+    const int32 Count = int32(State.range(0));
+    const auto Mode = EQuelvanTweenLerpMode::Type(State.range(1));
+    GSink.assign(size_t(Count), 0.f);
+    std::vector<FPeerTween> Tweens(static_cast<size_t>(Count));
+    const std::vector<float> Extra;
+    for (int32 I = 0; I < Count; ++I)
+    {
+        FPeerTween& T = Tweens[size_t(I)];
+        T.Id = uint64_t(I);
+        T.Duration = LoopSeconds;
+        T.Mode = Mode;
+        T.From = float(I);
+        T.To = float(I) + 10.f;
+        T.Elapsed = LoopSeconds * float(I % 97) / 97.f;
+        float* Slot = &GSink[size_t(I)];
+        T.OnUpdate = [Slot](FPeerTween& Tween) { *Slot = Tween.Value; };
+    }
+    const int64_t AllocationsBefore = GetNumAllocations();
+    for (auto _ : State)
+    {
+        for (FPeerTween& T : Tweens)
+        {
+            StepPeerTween(T, FrameSeconds, Extra);
+        }
+        benchmark::DoNotOptimize(GSink.data());
+        benchmark::ClobberMemory();
+    }
+    SetCounters(State, Count, AllocationsBefore);
 }
 
 // Every actor moved by its own tween, in the root's relative space, without sweeping.
@@ -191,10 +304,24 @@ void BareMoveFrame(benchmark::State& State)
         benchmark::DoNotOptimize(Out.data());
         benchmark::ClobberMemory();
     }
-    State.counters["tweens"] = double(Count);
-    State.counters["ns_per_tween"] =
-        benchmark::Counter(double(Count) * double(State.iterations()),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    SetCounters(State, Count);
+}
+
+// The second floor of the actor moves: the same world and actors, no tweens.
+void IdleActorWorldFrame(benchmark::State& State)
+{
+    const int32 Count = int32(State.range(0));
+    UWorld* World = UWorld::CreateWorld(EWorldType::Game, false, FName("BenchIdleWorld"));
+    World->BeginPlay();
+    World->SpawnActor<AQuelvanTweenSystem>();
+    for (int32 I = 0; I < Count; ++I)
+    {
+        World->SpawnActor<ABenchActor>();
+    }
+    Warm(World);
+    TimeFrames(State, World, Count, [] {});
+    World->DestroyWorld(false);
+    CollectGarbage();
 }
 
 void ActorSizes(benchmark::internal::Benchmark* Bench)
@@ -208,7 +335,7 @@ void Sizes(benchmark::internal::Benchmark* Bench)
     for (const int64_t Mode :
          {int64_t(EQuelvanTweenLerpMode::QuadInOut), int64_t(EQuelvanTweenLerpMode::InterpSinInOut)})
     {
-        for (const int64_t Count : {1000, 10000, 64000})
+        for (const int64_t Count : {1000, 10000, 64000, 256000})
         {
             Bench->Args({Count, Mode});
         }
@@ -219,5 +346,7 @@ void Sizes(benchmark::internal::Benchmark* Bench)
 
 BENCHMARK(TweenSystemFrame)->Apply(Sizes);
 BENCHMARK(BareEaseFrame)->Apply(Sizes);
+BENCHMARK(PeerTweenFrame)->Apply(Sizes);
 BENCHMARK(ActorMoveFrame)->Apply(ActorSizes);
 BENCHMARK(BareMoveFrame)->Apply(ActorSizes);
+BENCHMARK(IdleActorWorldFrame)->Apply(ActorSizes);

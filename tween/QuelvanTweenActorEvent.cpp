@@ -43,8 +43,13 @@ auto ValueFor(const EventType& Event, const AActor* Target, ReadType&& ReadInSpa
 {
     using ValueType = typename decltype(Event.CapturedTweenValue)::value_type;
     const auto& Params = Event.TweenEventParamImpl;
-    ValueType Value = EvaluateTweenList<ValueType>(
+    ValueType Value = EvaluateTweenLoop<ValueType>(
         Event, Params, [&Event] { return CapturedOrZero(Event.CapturedTweenValue); });
+    if (Params.ConstraintType == 0)
+    {
+        // Nothing is held: the live value need not be read.
+        return Value;
+    }
     const ValueType Origin = ReadInSpace(Target, SpaceOf(Params.TransformParam));
     if constexpr (std::is_same_v<ValueType, FRotator>)
     {

@@ -11,12 +11,6 @@ void UQuelvanTweenFloatEvent::TweenStart()
     }
 }
 
-float UQuelvanTweenFloatEvent::GetCurrentLerp() const
-{
-    return EvaluateTweenList<float>(*this, TweenEventParamImpl,
-                                    [this] { return CapturedOrZero(CapturedTweenValue); });
-}
-
 void UQuelvanTweenVectorEvent::TweenStart()
 {
     Super::TweenStart();
@@ -29,7 +23,7 @@ void UQuelvanTweenVectorEvent::TweenStart()
 FVector UQuelvanTweenVectorEvent::GetCurrentLerp() const
 {
     const FVector Origin = CapturedOrZero(CapturedTweenValue);
-    FVector Value = EvaluateTweenList<FVector>(*this, TweenEventParamImpl, [&Origin] { return Origin; });
+    FVector Value = EvaluateTweenLoop<FVector>(*this, TweenEventParamImpl, [&Origin] { return Origin; });
     QuelvanTween::HoldVector(TweenEventParamImpl.ConstraintType, Origin, Value);
     return Value;
 }
@@ -46,7 +40,7 @@ void UQuelvanTweenVector2DEvent::TweenStart()
 FVector2D UQuelvanTweenVector2DEvent::GetCurrentLerp() const
 {
     const FVector2D Origin = CapturedOrZero(CapturedTweenValue);
-    FVector2D Value = EvaluateTweenList<FVector2D>(*this, TweenEventParamImpl, [&Origin] { return Origin; });
+    FVector2D Value = EvaluateTweenLoop<FVector2D>(*this, TweenEventParamImpl, [&Origin] { return Origin; });
     QuelvanTween::HoldVector2D(TweenEventParamImpl.ConstraintType, Origin, Value);
     return Value;
 }
@@ -68,7 +62,7 @@ void UQuelvanTweenRotatorEvent::TweenStart()
 FRotator UQuelvanTweenRotatorEvent::GetCurrentLerp() const
 {
     const FRotator Origin = CapturedOrZero(CapturedTweenValue);
-    FRotator Value = EvaluateTweenList<FRotator>(*this, TweenEventParamImpl, [&Origin] { return Origin; });
+    FRotator Value = EvaluateTweenLoop<FRotator>(*this, TweenEventParamImpl, [&Origin] { return Origin; });
     QuelvanTween::HoldRotator(TweenEventParamImpl.ConstraintType, Origin, Value);
     return Value;
 }

@@ -20,7 +20,12 @@ class UQuelvanTweenFloatEvent
 
 public:
     void TweenStart() override;
-    float GetCurrentLerp() const;
+    // Inlined where it is called: an update handler calls it every frame.
+    [[gnu::always_inline]] float GetCurrentLerp() const
+    {
+        return EvaluateTweenLoop<float>(*this, TweenEventParamImpl,
+                                        [this] { return QuelvanTween::CapturedOrZero(CapturedTweenValue); });
+    }
 
     std::optional<float> CapturedTweenValue;
 };

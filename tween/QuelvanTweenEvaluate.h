@@ -6,13 +6,14 @@
 #include "media/Curves.h"
 #include "world/EngineTypes.h"
 
+#include <cstring>
 #include <optional>
 #include <type_traits>
 
 namespace QuelvanTween
 {
 // The external asset's value when the curve has one, else the embedded curve's (0 without keys).
-inline float EvalCustomCurve(const FRuntimeFloatCurve& Curve, float Alpha)
+[[gnu::noinline]] inline float EvalCustomCurve(const FRuntimeFloatCurve& Curve, float Alpha)
 {
     return Curve.ExternalCurve ? Curve.ExternalCurve->GetFloatValue(Alpha)
                                : Curve.EditorCurveData.Eval(Alpha, 0.f);
@@ -36,6 +37,50 @@ T PickTweenListValue(const std::vector<T>& List, int32 NumOfLoop, bool bLoopTwee
 }
 } // namespace QuelvanTween
 
+namespace QuelvanTween
+{
+// The alpha a list-based tween eases: reshaped by the kind's custom curve when it has one (never for
+// colours, whose kinds read their colour curve themselves).
+template <typename T, typename ParamsType>
+float EasedTweenAlpha(float Alpha, bool bUseCustomCurve, const ParamsType& Params)
+{
+    if constexpr (!std::is_same_v<T, FLinearColor>)
+    {
+        if (bUseCustomCurve)
+        {
+            return EvalCustomCurve(Params.CustomTweenCurve.CustomTweenCurve, Alpha);
+        }
+    }
+    return Alpha;
+}
+
+template <typename T> void StoreTweenValue(float* Slot, const T& Value)
+{
+    static_assert(std::is_trivially_copyable_v<T> && sizeof(T) <= 4 * sizeof(float));
+    std::memcpy(Slot, &Value, sizeof(T));
+}
+
+// Once a loop, out of the line of the frame's evaluation.
+template <typename T, typename ParamsType, typename FallbackType>
+[[gnu::noinline]] void PickTweenLoopValues(FQuelvanTweenEventState& S, const ParamsType& Params,
+                                           FallbackType& Fallback)
+{
+    StoreTweenValue(S.Values, PickTweenListValue<T>(Params.TweenStartList, S.CurrentNumOfLoop,
+                                                    Params.bLoopTweenList, Fallback));
+    StoreTweenValue(S.Values + 4, PickTweenListValue<T>(Params.TweenEndList, S.CurrentNumOfLoop,
+                                                        Params.bLoopTweenList, Fallback));
+    S.bValuesUseCustomCurve = Params.bUseCustomCurve;
+    S.bValuesValid = true;
+}
+
+template <typename T> T LoadTweenValue(const float* Slot)
+{
+    T Value;
+    std::memcpy(static_cast<void*>(&Value), Slot, sizeof(T));
+    return Value;
+}
+} // namespace QuelvanTween
+
 // The current value of a list-based tween: the event's alpha clamped to [0, 1], reshaped by the kind's
 // custom curve when bUseCustomCurve (never for colours, whose kinds read their colour curve themselves),
 // then eased by the event's mode from the start to the end value picked for the current loop. Params
@@ -45,20 +90,33 @@ template <typename T, typename ParamsType, typename FallbackType>
 T EvaluateTweenList(const UQuelvanTweenEvent& Event, const ParamsType& Params, FallbackType&& Fallback)
 {
     const float Alpha = QuelvanTweenClampAlpha(Event.CurrentAlpha);
-    float Eased = Alpha;
-    if constexpr (!std::is_same_v<T, FLinearColor>)
-    {
-        if (Params.bUseCustomCurve)
-        {
-            Eased = QuelvanTween::EvalCustomCurve(Params.CustomTweenCurve.CustomTweenCurve, Alpha);
-        }
-    }
+    const float Eased = QuelvanTween::EasedTweenAlpha<T>(Alpha, Params.bUseCustomCurve, Params);
     const T Start = QuelvanTween::PickTweenListValue<T>(Params.TweenStartList, Event.CurrentNumOfLoop,
                                                         Params.bLoopTweenList, Fallback);
     const T End = QuelvanTween::PickTweenListValue<T>(Params.TweenEndList, Event.CurrentNumOfLoop,
                                                       Params.bLoopTweenList, Fallback);
     const FQuelvanTweenEventParameters& Shared = Event.GetTweenEventParamRef();
     return TweenLerp(Shared.LerpMode, Start, End, Eased, Shared.LerpModeExtraParameterList);
+}
+
+// EvaluateTweenList for a kind's own parameters, with the start and end values picked once per loop and
+// kept in the event's per-frame state: a frame then reads neither the lists nor the parameters. The values
+// are picked again after every loop start and every change of the loop count, so a kind that captures
+// its fallback when it starts is seen with it.
+template <typename T, typename ParamsType, typename FallbackType>
+[[gnu::always_inline]] inline T EvaluateTweenLoop(const UQuelvanTweenEvent& Event, const ParamsType& Params,
+                                                  FallbackType&& Fallback)
+{
+    FQuelvanTweenEventState& S = *Event.State;
+    if (!S.bValuesValid)
+    {
+        QuelvanTween::PickTweenLoopValues<T>(S, Params, Fallback);
+    }
+    const float Alpha = QuelvanTweenClampAlpha(S.CurrentAlpha);
+    const float Eased = QuelvanTween::EasedTweenAlpha<T>(Alpha, S.bValuesUseCustomCurve, Params);
+    return TweenLerp(S.LerpMode, QuelvanTween::LoadTweenValue<T>(S.Values),
+                     QuelvanTween::LoadTweenValue<T>(S.Values + 4), Eased,
+                     Event.GetTweenEventParamRef().LerpModeExtraParameterList);
 }
 
 namespace QuelvanTween
@@ -126,7 +184,7 @@ inline EQuelvanTweenCoordinateSpace::Type SpaceOf(const FQuelvanTweenEventTransf
 }
 } // namespace QuelvanTween
 
-// The value of a colour tween: its custom colour curve at the clamped alpha when bUseCustomCurve (the
+// The value of a colour kind: its custom colour curve at the clamped alpha when bUseCustomCurve (the
 // lists, the easing and the captured value then play no part), else the list value.
 template <typename ParamsType>
 FLinearColor EvaluateTweenColor(const UQuelvanTweenEvent& Event, const ParamsType& Params,
@@ -137,5 +195,5 @@ FLinearColor EvaluateTweenColor(const UQuelvanTweenEvent& Event, const ParamsTyp
         return Params.CustomTweenCurve.CustomTweenCurve.GetLinearColorValue(
             QuelvanTweenClampAlpha(Event.CurrentAlpha));
     }
-    return EvaluateTweenList<FLinearColor>(Event, Params, [&Fallback] { return Fallback; });
+    return EvaluateTweenLoop<FLinearColor>(Event, Params, [&Fallback] { return Fallback; });
 }

@@ -4,16 +4,12 @@
 
 void UQuelvanTweenEvent::TweenStart()
 {
-    CurrentDuration = 0.f;
-    CurrentAlpha = TweenEventParam.PlayMode == EQuelvanTweenPlayMode::Reverse ? 1.f : 0.f;
+    CopyFrameParameters();
+    State->CurrentDuration = 0.f;
+    State->CurrentAlpha = TweenEventParam.PlayMode == EQuelvanTweenPlayMode::Reverse ? 1.f : 0.f;
+    State->bValuesValid = false;
     OnTweenStartNative.Broadcast(this);
     OnTweenStart.Broadcast(this);
-}
-
-void UQuelvanTweenEvent::TweenUpdate()
-{
-    OnTweenUpdateNative.Broadcast(this);
-    OnTweenUpdate.Broadcast(this);
 }
 
 void UQuelvanTweenEvent::TweenLoop()
@@ -43,119 +39,52 @@ void UQuelvanTweenEvent::Init(AQuelvanTweenSystem* pTweenSystem)
 
 void UQuelvanTweenEvent::ProcessTick(float DeltaTime)
 {
-    if (bPause)
-    {
-        return;
-    }
-    if (bFreeze)
-    {
-        TweenUpdate();
-        return;
-    }
-    // A hook or handler may finish the event (state 2); the step then ends at once, so that the state
-    // it goes on to set cannot bring the finished event back.
-    if (TweenState == 0)
-    {
-        CurrentDelayTime += DeltaTime;
-        if (CurrentNumOfLoop == 0)
-        {
-            if (CurrentDelayTime >= TweenEventParam.DelayInit)
-            {
-                TweenStart();
-                if (TweenState == 2)
-                {
-                    return;
-                }
-                TweenState = 1;
-            }
-            return;
-        }
-        if (CurrentDelayTime >= TweenEventParam.DelayLoop)
-        {
-            TweenStart();
-            if (TweenState == 2)
-            {
-                return;
-            }
-            TweenState = 1;
-        }
-        if (CurrentNumOfLoop > 0)
-        {
-            TweenLoop();
-        }
-        return;
-    }
-    if (TweenState == 1)
-    {
-        // The value applied now belongs to the alpha of the previous tick.
-        TweenUpdate();
-        if (TweenState == 2)
-        {
-            return;
-        }
-        if (CurrentAlpha > 1.f || !(CurrentAlpha >= 0.f))
-        {
-            if (CurrentNumOfLoop < MAX_int32)
-            {
-                ++CurrentNumOfLoop;
-            }
-            if (TweenEventParam.NumOfLoop > 0 && CurrentNumOfLoop == TweenEventParam.NumOfLoop)
-            {
-                TweenState = 2;
-                TweenFinished();
-                return;
-            }
-            TweenState = 0;
-            CurrentDelayTime = 0.f;
-        }
-        CurrentDuration += DeltaTime;
-        AdvanceAlpha();
-    }
+    StepTween([this]() -> FQuelvanTweenEventState& { return *State; }, DeltaTime, [this] { TweenUpdate(); });
 }
 
-void UQuelvanTweenEvent::AdvanceAlpha()
+void UQuelvanTweenEvent::StartLoop()
 {
-    const float X = CurrentDuration / TweenEventParam.Duration;
-    switch (TweenEventParam.PlayMode)
-    {
-    case EQuelvanTweenPlayMode::Forward:
-        CurrentAlpha = X;
-        break;
-    case EQuelvanTweenPlayMode::Reverse:
-        CurrentAlpha = 1.f - X;
-        break;
-    case EQuelvanTweenPlayMode::PingPong:
-        CurrentAlpha = X > 0.5f ? 1.f - ((X - 0.5f) + X - 0.5f) : 2.f * X;
-        break;
-    default:
-        break;
-    }
+    TweenStart();
+    State->bValuesValid = false;
+}
+
+void UQuelvanTweenEvent::SetTweenEventParam(const FQuelvanTweenEventParameters& InParam)
+{
+    TweenEventParam = InParam;
+    CopyFrameParameters();
+}
+
+void UQuelvanTweenEvent::CopyFrameParameters()
+{
+    State->Duration = TweenEventParam.Duration;
+    State->PlayMode = TweenEventParam.PlayMode;
+    State->LerpMode = TweenEventParam.LerpMode;
 }
 
 void UQuelvanTweenEvent::Play()
 {
-    TweenState = 0;
+    State->TweenState = 0;
     CurrentDelayTime = 0.f;
     Resume();
 }
 
 void UQuelvanTweenEvent::Stop()
 {
-    TweenState = 0;
+    State->TweenState = 0;
     CurrentDelayTime = 0.f;
-    TweenStart();
+    StartLoop();
     TweenUpdate();
     Pause();
 }
 
 void UQuelvanTweenEvent::Pause()
 {
-    bPause = true;
+    State->bPause = true;
 }
 
 void UQuelvanTweenEvent::Resume()
 {
-    bPause = false;
+    State->bPause = false;
 }
 
 void UQuelvanTweenEvent::Finish(bool bTweenToEnd)
@@ -166,11 +95,11 @@ void UQuelvanTweenEvent::Finish(bool bTweenToEnd)
     bFinishing = true;
     if (bTweenToEnd)
     {
-        CurrentDuration = TweenEventParam.Duration;
-        CurrentAlpha = TweenEventParam.PlayMode == EQuelvanTweenPlayMode::Forward ? 1.f : 0.f;
+        State->CurrentDuration = TweenEventParam.Duration;
+        State->CurrentAlpha = TweenEventParam.PlayMode == EQuelvanTweenPlayMode::Forward ? 1.f : 0.f;
         TweenUpdate();
     }
-    TweenState = 2;
+    State->TweenState = 2;
     TweenFinished();
     bFinishing = bWasFinishing;
 }

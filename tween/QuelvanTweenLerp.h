@@ -202,6 +202,13 @@ inline float TweenExtraParameter(const std::vector<float>& ExtraParameterList)
 {
     return ExtraParameterList.empty() ? 1.f : ExtraParameterList.back();
 }
+
+// The modes that read the extra parameter; the others never touch the list.
+inline bool TweenModeReadsExtraParameter(EQuelvanTweenLerpMode::Type Mode)
+{
+    using namespace EQuelvanTweenLerpMode;
+    return (Mode >= InterpEaseIn && Mode <= InterpEaseInOut) || (Mode >= ElasticIn && Mode <= ElasticInOut);
+}
 } // namespace QuelvanTween
 
 // Eases from Start to End by Mode at Alpha (not clamped). Per component: A + (B - A) * e, except
@@ -210,8 +217,8 @@ inline float TweenExtraParameter(const std::vector<float>& ExtraParameterList)
 // Only the last element of the list is read (1 when it is empty); the caller's list is never changed,
 // and reading it in place keeps the per-frame path free of allocation.
 template <typename T>
-T TweenLerp(EQuelvanTweenLerpMode::Type Mode, const T& Start, const T& End, float Alpha,
-            const std::vector<float>& ExtraParameterList)
+[[gnu::always_inline]] inline T TweenLerp(EQuelvanTweenLerpMode::Type Mode, const T& Start, const T& End,
+                                          float Alpha, const std::vector<float>& ExtraParameterList)
 {
     if (uint32(Mode) >= uint32(EQuelvanTweenLerpMode::Count))
     {
@@ -228,7 +235,9 @@ T TweenLerp(EQuelvanTweenLerpMode::Type Mode, const T& Start, const T& End, floa
             return FMath::LerpStable(Start, End, Alpha).GetNormalized();
         }
     }
-    const float E =
-        QuelvanTween::TweenEase(Mode, Alpha, QuelvanTween::TweenExtraParameter(ExtraParameterList));
+    const float P = QuelvanTween::TweenModeReadsExtraParameter(Mode)
+                        ? QuelvanTween::TweenExtraParameter(ExtraParameterList)
+                        : 1.f;
+    const float E = QuelvanTween::TweenEase(Mode, Alpha, P);
     return Start + (End - Start) * E;
 }

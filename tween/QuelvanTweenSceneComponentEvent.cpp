@@ -26,7 +26,7 @@ namespace
 FVector MoveValue(const UQuelvanTweenSceneComponentMoveFromToEvent& Event, const USceneComponent* Target)
 {
     const auto& Params = Event.TweenEventParamImpl;
-    FVector Value = EvaluateTweenList<FVector>(Event, Params,
+    FVector Value = EvaluateTweenLoop<FVector>(Event, Params,
                                                [&Event] { return CapturedOrZero(Event.CapturedTweenValue); });
     HoldVector(Params.ConstraintType, ComponentLocationInSpace(Target, SpaceOf(Params.TransformParam)),
                Value);
@@ -37,7 +37,7 @@ FRotator RotatorValue(const UQuelvanTweenSceneComponentRotatorFromToEvent& Event
                       const USceneComponent* Target)
 {
     const auto& Params = Event.TweenEventParamImpl;
-    FRotator Value = EvaluateTweenList<FRotator>(
+    FRotator Value = EvaluateTweenLoop<FRotator>(
         Event, Params, [&Event] { return CapturedOrZero(Event.CapturedTweenValue); });
     HoldRotator(Params.ConstraintType, ComponentRotationInSpace(Target, SpaceOf(Params.TransformParam)),
                 Value);
@@ -110,7 +110,7 @@ void UQuelvanTweenSceneComponentScaleFromToEvent::TweenStart()
 
 FVector UQuelvanTweenSceneComponentScaleFromToEvent::GetCurrentLerp() const
 {
-    return EvaluateTweenList<FVector>(*this, TweenEventParamImpl,
+    return EvaluateTweenLoop<FVector>(*this, TweenEventParamImpl,
                                       [this] { return CapturedOrZero(CapturedTweenValue); });
 }
 

@@ -1,8 +1,20 @@
 #include "QuelvanTweenSystem.h"
 
+#include <algorithm>
+#include <typeinfo>
+
 AQuelvanTweenSystem::AQuelvanTweenSystem()
 {
     PrimaryActorTick.bCanEverTick = true;
+}
+
+AQuelvanTweenSystem::~AQuelvanTweenSystem()
+{
+    // Events that something else still holds outlive the system: their state goes back to them.
+    for (size_t I = 0; I < TweenEventMap.size(); ++I)
+    {
+        GiveStateBack(I);
+    }
 }
 
 void AQuelvanTweenSystem::BeginPlay()
@@ -51,7 +63,7 @@ UQuelvanTweenEvent* AQuelvanTweenSystem::FindTweenEventByName(const FName& event
     for (const FTweenEventEntry& Entry : TweenEventMap)
     {
         UQuelvanTweenEvent* Event = Entry.Event.Get();
-        if (IsValid(Event) && Event->TweenEventParam.TweenEventName == eventName)
+        if (!Entry.bRemoved && IsValid(Event) && Event->TweenEventParam.TweenEventName == eventName)
         {
             return Event;
         }
@@ -72,7 +84,7 @@ FQuelvanTweenEventMap AQuelvanTweenSystem::GetTweenEventMap() const
     Copy.reserve(size_t(NumTweenEventEntries));
     for (const FTweenEventEntry& Entry : TweenEventMap)
     {
-        if (Entry.Event)
+        if (!Entry.bRemoved)
         {
             Copy.emplace_back(Entry.Key, Entry.Event);
         }
@@ -82,46 +94,125 @@ FQuelvanTweenEventMap AQuelvanTweenSystem::GetTweenEventMap() const
 
 namespace
 {
-// Asks for an event's header (its virtual table and liveness), its per-frame members (the tail of the
-// base class) and the start of its kind's own members, some events ahead of the pass, so that a large
-// system waits on memory less.
+// How the frame's pass steps an event. The kinds of this module run the system's own copy of the
+// per-frame step (none overrides ProcessTick), with the update called directly where it is known;
+// any other class goes through its ProcessTick.
+enum class ETweenFrameKind : uint8
+{
+    ProcessTick,
+    BaseUpdate,
+    ActorMove,
+    SceneComponentMove,
+    KindUpdate,
+    // Removed during a walk: skipped until the walk ends.
+    Removed,
+};
+
+template <typename... KindTypes> bool IsOneOf(const std::type_info& Type)
+{
+    return ((Type == typeid(KindTypes)) || ...);
+}
+
+ETweenFrameKind FrameKindOf(const UQuelvanTweenEvent& Event)
+{
+    const std::type_info& Type = typeid(Event);
+    if (IsOneOf<UQuelvanTweenEvent, UQuelvanTweenFloatEvent, UQuelvanTweenVectorEvent,
+                UQuelvanTweenVector2DEvent, UQuelvanTweenRotatorEvent, UQuelvanTweenLinearColorEvent>(Type))
+    {
+        return ETweenFrameKind::BaseUpdate;
+    }
+    if (Type == typeid(UQuelvanTweenActorMoveFromToEvent))
+    {
+        return ETweenFrameKind::ActorMove;
+    }
+    if (Type == typeid(UQuelvanTweenSceneComponentMoveFromToEvent))
+    {
+        return ETweenFrameKind::SceneComponentMove;
+    }
+    if (IsOneOf<UQuelvanTweenActorRotatorFromToEvent, UQuelvanTweenActorScaleFromToEvent,
+                UQuelvanTweenActorColorFromToEvent, UQuelvanTweenSceneComponentRotatorFromToEvent,
+                UQuelvanTweenSceneComponentScaleFromToEvent, UQuelvanTweenSceneComponentColorFromToEvent,
+                UQuelvanTweenWidgetMoveFromToEvent, UQuelvanTweenWidgetRotatorFromToEvent,
+                UQuelvanTweenWidgetScaleFromToEvent, UQuelvanTweenWidgetSheerFromToEvent,
+                UQuelvanTweenWidgetColorFromToEvent, UQuelvanTweenSplinePathEvent,
+                UQuelvanTweenActorMoveSplinePathEvent, UQuelvanTweenSceneComponentMoveSplinePathEvent,
+                UQuelvanTweenWidgetMoveSplinePathEvent>(Type))
+    {
+        return ETweenFrameKind::KindUpdate;
+    }
+    return ETweenFrameKind::ProcessTick;
+}
+
+// The kind's own update, called without the virtual table.
+template <typename KindType> auto DirectUpdate(UQuelvanTweenEvent* Event)
+{
+    return [Kind = static_cast<KindType*>(Event)] { Kind->KindType::TweenUpdate(); };
+}
+
+// Asks for the memory of an event that a frame reads (its header, then its state pointer and update
+// delegates: the object is aligned so that these are its first two cache lines) some events ahead of the
+// pass, so that a large system waits on memory less.
 void PrefetchTweenEvent(const UQuelvanTweenEvent* Event)
 {
     const char* Bytes = reinterpret_cast<const char*>(Event);
-    const char* Hot = reinterpret_cast<const char*>(&Event->TweenState);
     __builtin_prefetch(Bytes);
-    __builtin_prefetch(Hot);
-    __builtin_prefetch(Hot + 64);
-    __builtin_prefetch(Bytes + sizeof(UQuelvanTweenEvent));
+    __builtin_prefetch(Bytes + 64);
 }
 } // namespace
 
 void AQuelvanTweenSystem::ProcessTweenEvents(float DeltaSeconds)
 {
-    // The walk of ForEachTweenEvent, with the next events' memory requested ahead of time.
-    constexpr size_t Ahead = 24;
+    // The walk of ForEachTweenEvent over the states alone (each names its event and how to step it), with
+    // the next events' memory requested ahead of time. The array does not move during a walk.
+    constexpr size_t Ahead = 16;
     ++MapWalkDepth;
-    const size_t Count = TweenEventMap.size();
+    const size_t Count = TweenEventStates.size();
+    FQuelvanTweenEventState* const States = TweenEventStates.data();
     for (size_t I = 0; I < Count; ++I)
     {
         if (I + Ahead < Count)
         {
-            if (const UQuelvanTweenEvent* Next = TweenEventMap[I + Ahead].Event.Get())
-            {
-                PrefetchTweenEvent(Next);
-            }
+            PrefetchTweenEvent(States[I + Ahead].Event);
         }
-        UQuelvanTweenEvent* Event = TweenEventMap[I].Event.Get();
-        if (!Event)
+        FQuelvanTweenEventState& S = States[I];
+        const ETweenFrameKind Kind = ETweenFrameKind(S.FrameKind);
+        if (Kind == ETweenFrameKind::Removed)
         {
             continue;
         }
+        UQuelvanTweenEvent* Event = S.Event;
         if (Event->IsGarbage())
         {
+            // Destroyed behind the system's back: it can never be ticked again.
             RemoveEntryAt(I);
             continue;
         }
-        Event->ProcessTick(DeltaSeconds);
+        const auto StateOf = [&S]() -> FQuelvanTweenEventState& { return S; };
+        // The value kinds first: they are the many.
+        if (Kind == ETweenFrameKind::BaseUpdate)
+        {
+            // Inlined, so that the broadcast's head binding is called straight from the pass.
+            Event->StepTween(
+                StateOf,
+                DeltaSeconds, [Event]() __attribute__((always_inline)) { Event->BroadcastUpdate(); });
+            continue;
+        }
+        switch (Kind)
+        {
+        case ETweenFrameKind::ActorMove:
+            Event->StepTween(StateOf, DeltaSeconds, DirectUpdate<UQuelvanTweenActorMoveFromToEvent>(Event));
+            break;
+        case ETweenFrameKind::SceneComponentMove:
+            Event->StepTween(StateOf, DeltaSeconds,
+                             DirectUpdate<UQuelvanTweenSceneComponentMoveFromToEvent>(Event));
+            break;
+        case ETweenFrameKind::KindUpdate:
+            Event->StepTween(StateOf, DeltaSeconds, [Event] { Event->TweenUpdate(); });
+            break;
+        default:
+            Event->ProcessTick(DeltaSeconds);
+            break;
+        }
     }
     if (--MapWalkDepth == 0)
     {
@@ -131,17 +222,17 @@ void AQuelvanTweenSystem::ProcessTweenEvents(float DeltaSeconds)
 
 template <typename Fn> void AQuelvanTweenSystem::ForEachTweenEvent(Fn&& Visit)
 {
-    // Walk by index over the entries present at the start: removals leave null slots (closed when the
+    // Walk by index over the entries present at the start: removals leave their slot (dropped when the
     // outermost walk ends) and the map only grows in the pending-add flush, never inside a walk.
     ++MapWalkDepth;
     const size_t Count = TweenEventMap.size();
     for (size_t I = 0; I < Count; ++I)
     {
-        UQuelvanTweenEvent* Event = TweenEventMap[I].Event.Get();
-        if (!Event)
+        if (TweenEventMap[I].bRemoved)
         {
             continue;
         }
+        UQuelvanTweenEvent* Event = TweenEventMap[I].Event.Get();
         if (Event->IsGarbage())
         {
             // Destroyed behind the system's back: it can never be ticked again.
@@ -323,24 +414,87 @@ void AQuelvanTweenSystem::AddToMap(UQuelvanTweenEvent* Event)
     auto It = TweenEventIndex.find(Key);
     if (It != TweenEventIndex.end())
     {
-        // A replaced key keeps its place in the order.
-        TweenEventMap[It->second].Event = Event;
+        // A replaced key keeps its place in the order; the event it held takes its state back.
+        if (TweenEventMap[It->second].Event != Event)
+        {
+            GiveStateBack(It->second);
+            TweenEventMap[It->second].Event = Event;
+            TakeState(It->second);
+        }
         return;
     }
+    if (TweenEventStates.size() == TweenEventStates.capacity())
+    {
+        GrowStates();
+    }
     TweenEventIndex.emplace(Key, TweenEventMap.size());
-    TweenEventMap.push_back({Key, Event});
+    FTweenEventEntry& Entry = TweenEventMap.emplace_back();
+    Entry.Key = Key;
+    Entry.Event = Event;
+    TweenEventStates.emplace_back();
+    TakeState(TweenEventMap.size() - 1);
     ++NumTweenEventEntries;
+}
+
+void AQuelvanTweenSystem::TakeState(size_t Index)
+{
+    FTweenEventEntry& Entry = TweenEventMap[Index];
+    UQuelvanTweenEvent* Event = Entry.Event.Get();
+    Entry.bOwnsState = Event->State == &Event->OwnState;
+    FQuelvanTweenEventState& Slot = TweenEventStates[Index];
+    if (!Entry.bOwnsState)
+    {
+        // Its state is in another system's array: that one moves it, so it is stepped through its own
+        // pointer.
+        Slot.Event = Event;
+        Slot.FrameKind = uint8(ETweenFrameKind::ProcessTick);
+        return;
+    }
+    Slot = Event->OwnState;
+    Slot.Event = Event;
+    Slot.FrameKind = uint8(FrameKindOf(*Event));
+    Event->State = &Slot;
+    Event->CopyFrameParameters();
+}
+
+void AQuelvanTweenSystem::GiveStateBack(size_t Index)
+{
+    FTweenEventEntry& Entry = TweenEventMap[Index];
+    if (Entry.bOwnsState)
+    {
+        UQuelvanTweenEvent* Event = Entry.Event.Get();
+        Event->OwnState = TweenEventStates[Index];
+        Event->State = &Event->OwnState;
+        Entry.bOwnsState = false;
+    }
+}
+
+void AQuelvanTweenSystem::GrowStates()
+{
+    // Grown by hand, so that the events' pointers to their state follow at once.
+    std::vector<FQuelvanTweenEventState> Grown;
+    Grown.reserve(std::max<size_t>(64, 2 * TweenEventStates.capacity()));
+    Grown.assign(TweenEventStates.begin(), TweenEventStates.end());
+    TweenEventStates.swap(Grown);
+    for (size_t I = 0; I < TweenEventMap.size(); ++I)
+    {
+        if (TweenEventMap[I].bOwnsState)
+        {
+            TweenEventMap[I].Event->State = &TweenEventStates[I];
+        }
+    }
 }
 
 void AQuelvanTweenSystem::RemoveEntryAt(size_t Index)
 {
     FTweenEventEntry& Entry = TweenEventMap[Index];
-    if (!Entry.Event)
+    if (Entry.bRemoved)
     {
         return;
     }
     TweenEventIndex.erase(Entry.Key);
-    Entry.Event = nullptr;
+    Entry.bRemoved = true;
+    TweenEventStates[Index].FrameKind = uint8(ETweenFrameKind::Removed);
     bMapHasHoles = true;
     --NumTweenEventEntries;
     if (MapWalkDepth == 0)
@@ -356,11 +510,29 @@ void AQuelvanTweenSystem::CompactMap()
         return;
     }
     bMapHasHoles = false;
-    std::erase_if(TweenEventMap, [](const FTweenEventEntry& Entry) { return !Entry.Event; });
+    size_t Kept = 0;
     for (size_t I = 0; I < TweenEventMap.size(); ++I)
     {
-        TweenEventIndex[TweenEventMap[I].Key] = I;
+        if (TweenEventMap[I].bRemoved)
+        {
+            GiveStateBack(I);
+            continue;
+        }
+        if (Kept != I)
+        {
+            FTweenEventEntry& Entry = TweenEventMap[Kept];
+            Entry = std::move(TweenEventMap[I]);
+            TweenEventStates[Kept] = TweenEventStates[I];
+            if (Entry.bOwnsState)
+            {
+                Entry.Event->State = &TweenEventStates[Kept];
+            }
+            TweenEventIndex[Entry.Key] = Kept;
+        }
+        ++Kept;
     }
+    TweenEventMap.resize(Kept);
+    TweenEventStates.resize(Kept);
 }
 
 void AQuelvanTweenSystem::FlushPendingAdd()

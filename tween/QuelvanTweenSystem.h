@@ -17,6 +17,13 @@ using FQuelvanTweenEventMap = std::vector<std::pair<FName, TObjectPtr<UQuelvanTw
 // The map keeps insertion order (a replaced key keeps its place); every walk of it (the tick's pass and
 // the all, by-name and by-object operations) stays valid when handlers add or remove events, and skips
 // events removed meanwhile.
+//
+// Beside the map, in the same order, a dense array holds the per-frame state of each event in it
+// (FQuelvanTweenEventState), which the frame's pass walks. Neither array moves during a walk: entries only
+// enter in the pending-add flush, and an entry removed during a walk keeps its slot (and the event its
+// state there) until the outermost walk ends. An event leaving the map takes its state back. An event
+// already in another system's map when it enters this one keeps its state there and is ticked through
+// its ProcessTick.
 class AQuelvanTweenSystem : public AInfo
 {
     DECLARE_UCLASS(AQuelvanTweenSystem, AInfo, "/Script/QuelvanTween")
@@ -25,6 +32,7 @@ public:
     DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnQuelvanTweenEvent, UQuelvanTweenEvent*, pTweenEvent);
 
     AQuelvanTweenSystem();
+    ~AQuelvanTweenSystem() override;
 
     // Broadcast when an event enters the map, the twin first.
     FOnQuelvanTweenEvent OnAddTweenEventNative;
@@ -356,6 +364,10 @@ private:
     struct FTweenEventEntry
     {
         FName Key;
+        // Removed during a walk: skipped, and dropped when the outermost walk ends.
+        bool bRemoved = false;
+        // The event's state is this entry's slot of TweenEventStates.
+        bool bOwnsState = false;
         TObjectPtr<UQuelvanTweenEvent> Event;
     };
 
@@ -364,13 +376,18 @@ private:
     void ProcessTweenEvents(float DeltaSeconds);
     template <typename Fn> void ForEachTweenEventOfTarget(UObject* pTweenTarget, Fn&& Visit);
     void AddToMap(UQuelvanTweenEvent* Event);
+    // Moves the entry's event's state into its slot (when the event has it), or gives it back.
+    void TakeState(size_t Index);
+    void GiveStateBack(size_t Index);
+    void GrowStates();
     void RemoveEntryAt(size_t Index);
     void CompactMap();
     void FlushPendingAdd();
     void FlushPendingKill();
 
-    // TweenEventMap in insertion order; a removed entry is a null slot until no walk is running.
+    // TweenEventMap in insertion order; a removed entry stays until no walk is running.
     std::vector<FTweenEventEntry> TweenEventMap;
+    std::vector<FQuelvanTweenEventState> TweenEventStates;
     std::unordered_map<FName, size_t> TweenEventIndex;
     int32 NumTweenEventEntries = 0;
     int32 MapWalkDepth = 0;

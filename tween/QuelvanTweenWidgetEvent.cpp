@@ -57,7 +57,7 @@ FVector2D ValueFor(const EventType& Event, const UWidget* Widget, const UCanvasP
                    ReadType&& Read)
 {
     const auto& Params = Event.TweenEventParamImpl;
-    FVector2D Value = EvaluateTweenList<FVector2D>(
+    FVector2D Value = EvaluateTweenLoop<FVector2D>(
         Event, Params, [&Event] { return CapturedOrZero(Event.CapturedTweenValue); });
     HoldVector2D(Params.ConstraintType, Read(Widget, Slot, Params.CoordinateSpaceType), Value);
     return Value;
@@ -138,7 +138,7 @@ void UQuelvanTweenWidgetRotatorFromToEvent::TweenStart()
 
 float UQuelvanTweenWidgetRotatorFromToEvent::GetCurrentLerp() const
 {
-    return EvaluateTweenList<float>(*this, TweenEventParamImpl,
+    return EvaluateTweenLoop<float>(*this, TweenEventParamImpl,
                                     [this] { return CapturedOrZero(CapturedTweenValue); });
 }
 
@@ -199,7 +199,7 @@ void UQuelvanTweenWidgetSheerFromToEvent::TweenStart()
 
 FVector2D UQuelvanTweenWidgetSheerFromToEvent::GetCurrentLerp() const
 {
-    FVector2D Value = EvaluateTweenList<FVector2D>(*this, TweenEventParamImpl,
+    FVector2D Value = EvaluateTweenLoop<FVector2D>(*this, TweenEventParamImpl,
                                                    [this] { return CapturedOrZero(CapturedTweenValue); });
     HoldVector2D(TweenEventParamImpl.ConstraintType,
                  WidgetShear(TweenEventParamImpl.TweenTargetWeakPtr.Get()), Value);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 class FDelegateHandle
@@ -34,14 +35,14 @@ namespace DelegateDetail
 struct FFunctionId
 {
     std::array<unsigned char, 2 * sizeof(void*)> Bytes{};
-    size_t Size = 0;
+    uint8 Size = 0;
 
     template <typename MemFn> static FFunctionId Of(MemFn Fn)
     {
         static_assert(sizeof(MemFn) <= sizeof(Bytes));
         FFunctionId Id;
         std::memcpy(Id.Bytes.data(), &Fn, sizeof(MemFn));
-        Id.Size = sizeof(MemFn);
+        Id.Size = uint8(sizeof(MemFn));
         return Id;
     }
     bool operator==(const FFunctionId& Other) const
@@ -55,9 +56,13 @@ struct FFunctionId
 // Bindings run in the order they were added. A binding tied to an object is skipped once that object is
 // gone. A broadcast is safe against bindings added (not called by that broadcast) or removed (not called
 // afterwards) while it runs, and against handlers that broadcast again.
-template <typename Signature> class TMulticastDelegate;
+//
+// bInlineFirst keeps the first binding inside the delegate itself, for delegates broadcast every frame:
+// their handler is then called without following a pointer. The others keep every binding behind one
+// pointer, so that a delegate nobody binds stays one null pointer.
+template <typename Signature, bool bInlineFirst = false> class TMulticastDelegate;
 
-template <typename... ArgTypes> class TMulticastDelegate<void(ArgTypes...)>
+template <bool bInlineFirst, typename... ArgTypes> class TMulticastDelegate<void(ArgTypes...), bInlineFirst>
 {
 public:
     using FFunction = std::function<void(ArgTypes...)>;
@@ -102,40 +107,39 @@ public:
     {
         const auto Id = DelegateDetail::FFunctionId::Of(Fn);
         const UObject* Target = static_cast<const UObject*>(Object);
-        for (const auto& B : GetBindings())
-        {
-            if (!B->bRemoved && B->bTied && B->FunctionId == Id && B->Object.Get(true) == Target)
+        FindBinding(
+            [&](FBinding& B)
             {
-                MarkRemoved(*B);
-            }
-        }
+                if (!B.bRemoved && B.bTied && B.FunctionId == Id && B.Object.Get(true) == Target)
+                {
+                    MarkRemoved(B);
+                }
+                return false;
+            });
         Compact();
     }
     template <typename UserClass, typename MemFn> bool IsAlreadyBound(UserClass* Object, MemFn Fn) const
     {
         const auto Id = DelegateDetail::FFunctionId::Of(Fn);
         const UObject* Target = static_cast<const UObject*>(Object);
-        for (const auto& B : GetBindings())
-        {
-            if (!B->bRemoved && B->bTied && B->FunctionId == Id && B->Object.Get(true) == Target)
-            {
-                return true;
-            }
-        }
-        return false;
+        return FindBinding(
+            [&](const FBinding& B)
+            { return !B.bRemoved && B.bTied && B.FunctionId == Id && B.Object.Get(true) == Target; });
     }
 
     bool Remove(FDelegateHandle Handle)
     {
         bool bFound = false;
-        for (const auto& B : GetBindings())
-        {
-            if (!B->bRemoved && B->Handle == Handle)
+        FindBinding(
+            [&](FBinding& B)
             {
-                MarkRemoved(*B);
-                bFound = true;
-            }
-        }
+                if (!B.bRemoved && B.Handle == Handle)
+                {
+                    MarkRemoved(B);
+                    bFound = true;
+                }
+                return false;
+            });
         Compact();
         return bFound;
     }
@@ -143,13 +147,15 @@ public:
     // Removes every binding tied to the object.
     void RemoveAll(const UObject* Object)
     {
-        for (const auto& B : GetBindings())
-        {
-            if (!B->bRemoved && B->bTied && B->Object.Get(true) == Object)
+        FindBinding(
+            [&](FBinding& B)
             {
-                MarkRemoved(*B);
-            }
-        }
+                if (!B.bRemoved && B.bTied && B.Object.Get(true) == Object)
+                {
+                    MarkRemoved(B);
+                }
+                return false;
+            });
         Compact();
     }
 
@@ -171,75 +177,56 @@ public:
 
     void Clear()
     {
-        for (const auto& B : GetBindings())
-        {
-            MarkRemoved(*B);
-        }
+        FindBinding(
+            [&](FBinding& B)
+            {
+                MarkRemoved(B);
+                return false;
+            });
         Compact();
     }
 
     // True when a binding would run: not removed, and its object (if tied) still alive.
     bool IsBound() const
     {
-        for (const auto& B : GetBindings())
-        {
-            if (IsLive(*B))
-            {
-                return true;
-            }
-        }
-        return false;
+        return FindBinding([](const FBinding& B) { return IsLive(B); });
     }
 
     bool IsBoundToObject(const UObject* Object) const
     {
-        for (const auto& B : GetBindings())
-        {
-            if (IsLive(*B) && B->bTied && B->Object.Get() == Object)
-            {
-                return true;
-            }
-        }
-        return false;
+        return FindBinding([Object](const FBinding& B)
+                           { return IsLive(B) && B.bTied && B.Object.Get() == Object; });
     }
 
-    void Broadcast(ArgTypes... Args) const
+    // Inlined where it is called: an unbound delegate then costs one test there.
+    [[gnu::always_inline]] void Broadcast(ArgTypes... Args) const
     {
-        // An unbound delegate costs one pointer test.
-        if (!List || List->Bindings.empty())
+        // An unbound delegate costs one test; the first binding is called in place.
+        FBinding* Head = HeadBinding();
+        if (Head && Head->bUsed)
         {
-            return;
+            BroadcastBound(*Head, Args...);
         }
-        FBindingList& L = *List;
-        ++L.BroadcastDepth;
-        const size_t Count = L.Bindings.size();
-        for (size_t I = 0; I < Count; ++I)
-        {
-            FBinding& B = *L.Bindings[I];
-            if (B.bRemoved)
-            {
-                continue;
-            }
-            if (B.bTied && !B.Object.IsValid())
-            {
-                MarkRemoved(B);
-                continue;
-            }
-            B.Function(Args...);
-        }
-        --L.BroadcastDepth;
-        Compact();
     }
 
 private:
+    // The members a broadcast reads come first. The first binding of a delegate (its head) also keeps the
+    // delegate's broadcast state, in what would otherwise be padding, so that a broadcast of an inline
+    // delegate reads one cache line.
     struct FBinding
     {
         FFunction Function;
         FWeakObjectPtr Object;
         bool bTied = false;
         bool bRemoved = false;
-        DelegateDetail::FFunctionId FunctionId;
+        // Head only: whether it holds a binding, whether others follow it, whether removed bindings wait to
+        // be dropped, and how many broadcasts run.
+        bool bUsed = false;
+        bool bHasRest = false;
+        bool bNeedsCompaction = false;
+        int16 BroadcastDepth = 0;
         FDelegateHandle Handle;
+        DelegateDetail::FFunctionId FunctionId;
     };
 
     template <typename UserClass, typename MemFn> static FFunction MakeMemberCall(UserClass* Object, MemFn Fn)
@@ -254,72 +241,187 @@ private:
         };
     }
 
+    void BroadcastBound(FBinding& Head, ArgTypes... Args) const
+    {
+        // The bindings present now: those added by a handler wait for the next broadcast.
+        FBindings* Rest = Head.bHasRest ? &List->Rest : nullptr;
+        const size_t Count = Rest ? Rest->size() : 0;
+        ++Head.BroadcastDepth;
+        Call(Head, Args...);
+        for (size_t I = 0; I < Count; ++I)
+        {
+            Call(*(*Rest)[I], Args...);
+        }
+        --Head.BroadcastDepth;
+        if (Head.bNeedsCompaction)
+        {
+            Compact();
+        }
+    }
+
+    void Call(FBinding& B, ArgTypes... Args) const
+    {
+        if (B.bRemoved)
+        {
+            return;
+        }
+        if (B.bTied && !B.Object.IsValid())
+        {
+            MarkRemoved(B);
+            return;
+        }
+        B.Function(Args...);
+    }
+
     FDelegateHandle AddBinding(FFunction Fn, const UObject* Object, bool bTied,
                                DelegateDetail::FFunctionId Id)
     {
-        auto B = std::make_unique<FBinding>();
-        B->Function = std::move(Fn);
-        B->Object = Object;
-        B->bTied = bTied;
-        B->FunctionId = Id;
-        B->Handle = FDelegateHandle::Generate();
-        const FDelegateHandle Handle = B->Handle;
+        FBinding B;
+        B.Function = std::move(Fn);
+        B.Object = Object;
+        B.bTied = bTied;
+        B.FunctionId = Id;
+        B.Handle = FDelegateHandle::Generate();
+        const FDelegateHandle Handle = B.Handle;
+        Append(std::move(B));
+        return Handle;
+    }
+
+    void Append(FBinding&& B)
+    {
+        B.bUsed = false;
+        B.bHasRest = false;
+        B.bNeedsCompaction = false;
+        B.BroadcastDepth = 0;
+        if (!bInlineFirst && !List)
+        {
+            List = std::make_unique<FBindingList>();
+        }
+        // The head is in use whenever any binding exists (no broadcast runs otherwise), so it always holds
+        // the earliest.
+        FBinding& First = *HeadBinding();
+        if (!First.bUsed)
+        {
+            First = std::move(B);
+            First.bUsed = true;
+            return;
+        }
         if (!List)
         {
             List = std::make_unique<FBindingList>();
         }
-        List->Bindings.push_back(std::move(B));
-        return Handle;
+        List->Rest.push_back(std::make_unique<FBinding>(std::move(B)));
+        First.bHasRest = true;
     }
 
     void CopyFrom(const TMulticastDelegate& Other)
     {
-        for (const auto& B : Other.GetBindings())
-        {
-            if (IsLive(*B))
+        Other.FindBinding(
+            [this](const FBinding& B)
             {
-                if (!List)
+                if (IsLive(B))
                 {
-                    List = std::make_unique<FBindingList>();
+                    Append(FBinding(B));
                 }
-                List->Bindings.push_back(std::make_unique<FBinding>(*B));
-            }
-        }
+                return false;
+            });
     }
 
     static bool IsLive(const FBinding& B) { return !B.bRemoved && (!B.bTied || B.Object.IsValid()); }
 
+    FBinding* HeadBinding() const
+    {
+        if constexpr (bInlineFirst)
+        {
+            return &Head;
+        }
+        else
+        {
+            return List ? &List->Head : nullptr;
+        }
+    }
+
+    // Visits the bindings in order until Visit answers true; answers whether it did.
+    template <typename Fn> bool FindBinding(Fn&& Visit) const
+    {
+        FBinding* First = HeadBinding();
+        if (!First || !First->bUsed)
+        {
+            return false;
+        }
+        if (Visit(*First))
+        {
+            return true;
+        }
+        if (List)
+        {
+            for (const auto& B : List->Rest)
+            {
+                if (Visit(*B))
+                {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
     void MarkRemoved(FBinding& B) const
     {
         B.bRemoved = true;
-        List->bNeedsCompaction = true;
+        HeadBinding()->bNeedsCompaction = true;
     }
 
     // Removed bindings are dropped only when no broadcast is running, so running ones keep their place.
     void Compact() const
     {
-        if (List && List->BroadcastDepth == 0 && List->bNeedsCompaction)
+        FBinding* First = HeadBinding();
+        if (!First || First->BroadcastDepth > 0 || !First->bNeedsCompaction)
         {
-            List->bNeedsCompaction = false;
-            std::erase_if(List->Bindings, [](const std::unique_ptr<FBinding>& B) { return B->bRemoved; });
+            return;
         }
+        First->bNeedsCompaction = false;
+        if (List)
+        {
+            std::erase_if(List->Rest, [](const std::unique_ptr<FBinding>& B) { return B->bRemoved; });
+        }
+        if (First->bRemoved)
+        {
+            // The earliest of the others moves up, so the head stays the first binding.
+            if (List && !List->Rest.empty())
+            {
+                *First = std::move(*List->Rest.front());
+                List->Rest.erase(List->Rest.begin());
+                First->bUsed = true;
+            }
+            else
+            {
+                *First = FBinding();
+            }
+        }
+        First->bHasRest = List && !List->Rest.empty();
     }
 
     using FBindings = std::vector<std::unique_ptr<FBinding>>;
-    struct FBindingList
+    struct FRestList
     {
-        FBindings Bindings;
-        int32 BroadcastDepth = 0;
-        bool bNeedsCompaction = false;
+        FBindings Rest;
     };
-    const FBindings& GetBindings() const
+    struct FHeadAndRestList
     {
-        static const FBindings None;
-        return List ? List->Bindings : None;
-    }
+        FBinding Head;
+        FBindings Rest;
+    };
+    struct FNoHead
+    {
+    };
+    using FBindingList = std::conditional_t<bInlineFirst, FRestList, FHeadAndRestList>;
 
-    // Made by the first binding and kept from then on, so a running broadcast never loses it. An unbound
-    // delegate is one null pointer: objects with many delegates stay small.
+    // The head of an inline delegate; the other delegates keep theirs in the list.
+    [[no_unique_address]] mutable std::conditional_t<bInlineFirst, FBinding, FNoHead> Head;
+    // Made by the first binding kept here (by the second, in an inline delegate) and kept from then on,
+    // so a running broadcast never loses it. A delegate without an inline head is one null pointer until
+    // bound: objects with many delegates stay small.
     std::unique_ptr<FBindingList> List;
 };
 

@@ -265,6 +265,62 @@ TEST(DelegateTest, HandlersMayChangeBindingsDuringABroadcast)
     EXPECT_EQ(std::string(Calls.begin(), Calls.end()), "cn");
 }
 
+// A delegate that keeps its first binding in place behaves as one that keeps them all behind a pointer:
+// the same order and the same safety when handlers change the bindings, also when the first one goes.
+TEST(DelegateTest, AnInlineFirstBindingKeepsTheOrderAndTheBroadcastRules)
+{
+    TMulticastDelegate<void(), true> Delegate;
+    EXPECT_FALSE(Delegate.IsBound());
+    Delegate.Broadcast();
+    std::string Calls;
+    FDelegateHandle Second;
+    FDelegateHandle First = Delegate.AddLambda(
+        [&]
+        {
+            Calls += 'a';
+            Delegate.Remove(First); // itself, from the inline slot
+            Delegate.Remove(Second);
+            Delegate.AddLambda([&] { Calls += 'n'; });
+            if (Calls.size() < 3)
+            {
+                Delegate.Broadcast(); // re-entrant
+            }
+        });
+    Second = Delegate.AddLambda([&] { Calls += 'b'; });
+    Delegate.AddLambda([&] { Calls += 'c'; });
+    Delegate.Broadcast();
+    EXPECT_EQ(Calls, "acnc");
+    Calls.clear();
+    Delegate.Broadcast(); // 'c' moved up into the inline slot
+    EXPECT_EQ(Calls, "cn");
+
+    TMulticastDelegate<void(), true> Copy(Delegate);
+    Calls.clear();
+    Copy.Broadcast();
+    EXPECT_EQ(Calls, "cn");
+
+    TObjectPtr<UTestThing> Thing = NewObject<UTestThing>();
+    TMulticastDelegate<void(), true> Dynamic;
+    Dynamic.AddUniqueDynamic(Thing.Get(), &UTestThing::OnPing);
+    Dynamic.AddUniqueDynamic(Thing.Get(), &UTestThing::OnPing);
+    Dynamic.AddLambda([&] { Calls += 'z'; });
+    Dynamic.Broadcast();
+    EXPECT_EQ(Thing->Pings, 1);
+    EXPECT_TRUE(Dynamic.IsBoundToObject(Thing.Get()));
+    Dynamic.RemoveDynamic(Thing.Get(), &UTestThing::OnPing);
+    EXPECT_FALSE(Dynamic.IsAlreadyBound(Thing.Get(), &UTestThing::OnPing));
+    Dynamic.Broadcast();
+    EXPECT_EQ(Thing->Pings, 1);
+    Thing->MarkAsGarbage();
+    Dynamic.AddWeakLambda(Thing.Get(), [&] { Calls += '!'; });
+    Dynamic.Clear();
+    EXPECT_FALSE(Dynamic.IsBound());
+    Dynamic.AddLambda([&] { Calls += 'y'; });
+    Calls.clear();
+    Dynamic.Broadcast();
+    EXPECT_EQ(Calls, "y");
+}
+
 TEST(DelegateTest, SingleCastAnswersDefaultWhenUnbound)
 {
     TDelegate<int32(int32)> Delegate;

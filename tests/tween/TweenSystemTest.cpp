@@ -391,3 +391,181 @@ TEST_F(TweenSystemTest, ANamedSystemWhoseActorNameIsTakenUsesAFreeVariant)
     EXPECT_EQ(UQuelvanTweenSystemLibrary::GetTweenSystemWithName(World, FName("Fx")), Fx);
     EXPECT_EQ(FMessageLog::GetEntries(FName("QuelvanTweenPlugin")).size(), Warnings + 1);
 }
+
+// The per-frame state of a tween lives in its system's dense array while the tween is in the map and in
+// the event otherwise; these cases move it in and out at every point where that can go wrong.
+namespace
+{
+// A float kind that counts its updates.
+class UTracedFloatTweenEvent : public UQuelvanTweenFloatEvent
+{
+    DECLARE_UCLASS(UTracedFloatTweenEvent, UQuelvanTweenFloatEvent, "/Script/QuelvanTweenTests")
+
+public:
+    void TweenUpdate() override
+    {
+        ++Updates;
+        UQuelvanTweenFloatEvent::TweenUpdate();
+    }
+    int32 Updates = 0;
+};
+
+// A float tween whose update applies nothing: it runs the module's own steps in the system's pass.
+UQuelvanTweenFloatEvent* MakeFloat(AQuelvanTweenSystem* Owner, const char* Name, float Duration = 1.f)
+{
+    FQuelvanTweenEventFloatParameters Params;
+    Params.TweenStartList = {0.f};
+    Params.TweenEndList = {100.f};
+    return MakeKind<UQuelvanTweenFloatEvent>(Owner, TweenParams(Name, Duration, 0), Params);
+}
+
+struct FStateSnapshot
+{
+    int32 State;
+    float Alpha;
+    float Duration;
+    int32 Loops;
+    bool bPaused;
+    bool operator==(const FStateSnapshot&) const = default;
+};
+
+FStateSnapshot Snapshot(const UQuelvanTweenEvent* Event)
+{
+    return {Event->GetTweenState(), Event->GetCurrentAlpha(), Event->GetCurrentDuration(),
+            Event->GetCurrentNumOfLoop(), Event->IsPaused()};
+}
+} // namespace
+
+TEST_F(TweenSystemTest, AnEventTakesItsStateIntoTheMapAndBackOut)
+{
+    UQuelvanTweenFloatEvent* Event = Hold(MakeFloat(System, "Carried"));
+    // Written while pending: the map takes it over as it is.
+    Event->CurrentNumOfLoop = 2;
+    Frames(3); // start, then 0 and 0.25 applied
+    EXPECT_EQ(Snapshot(Event), (FStateSnapshot{1, 0.5f, 0.5f, 2, false}));
+    EXPECT_EQ(Event->GetCurrentLerp(), 50.f);
+    System->RemoveTweenEventByName(FName("Carried"));
+    const FStateSnapshot Left = Snapshot(Event);
+    Frames(2);
+    EXPECT_EQ(Snapshot(Event), Left);
+    // Out of the map its operations act on the state it took with it.
+    Event->Pause();
+    Event->SetCurrentAlpha(0.75f);
+    EXPECT_EQ(Event->GetCurrentLerp(), 75.f);
+    System->AddTweenEvent(Event);
+    Frames(1);
+    EXPECT_EQ(Snapshot(Event), (FStateSnapshot{1, 0.75f, 0.5f, 2, true}));
+    Event->Resume();
+    Frames(1);
+    EXPECT_EQ(Snapshot(Event), (FStateSnapshot{1, 0.75f, 0.75f, 2, false}));
+
+    // A destroyed system gives its events their state back too.
+    AQuelvanTweenSystem* Doomed = World->SpawnActor<AQuelvanTweenSystem>();
+    UQuelvanTweenFloatEvent* Orphan = Hold(MakeFloat(Doomed, "Orphan"));
+    Frames(3);
+    const FStateSnapshot Before = Snapshot(Orphan);
+    Doomed->Destroy();
+    Frames(2);
+    EXPECT_EQ(Snapshot(Orphan), Before);
+    Orphan->Play();
+    EXPECT_EQ(Orphan->GetTweenState(), 0);
+}
+
+TEST_F(TweenSystemTest, ARemovalDuringThePassKeepsTheStepsStateAndTheOthersOrder)
+{
+    // Enough tweens that the array grows while they enter; every third one removes itself and the one
+    // after it from its update handler on the second running tick.
+    std::vector<UQuelvanTweenFloatEvent*> Events;
+    std::vector<std::string> Names;
+    for (int32 I = 0; I < 100; ++I)
+    {
+        Names.push_back("T" + std::to_string(I));
+    }
+    for (const std::string& Name : Names)
+    {
+        Events.push_back(Hold(MakeFloat(System, Name.c_str(), 2.f)));
+    }
+    const auto Removes = [](size_t I) { return I % 3 == 0 && I + 1 < 100; };
+    for (size_t I = 0; I < Events.size(); ++I)
+    {
+        if (Removes(I))
+        {
+            Events[I]->OnTweenUpdateNative.AddLambda(
+                [this, Self = FName(Names[I].c_str()),
+                 Next = FName(Names[I + 1].c_str())](UQuelvanTweenEvent* E)
+                {
+                    if (E->GetCurrentDuration() > 0.f)
+                    {
+                        System->RemoveTweenEventByName(Self);
+                        System->RemoveTweenEventByName(Next);
+                    }
+                });
+        }
+    }
+    Frames(3); // start, then two running ticks
+    // The remover finishes the step it is in; the one after it misses the rest of the pass. Both keep
+    // that state; the others ran every tick.
+    const auto Elapsed = [&](size_t I) { return Removes(I) ? 0.5f : (I % 3 == 1 ? 0.25f : 0.5f); };
+    for (size_t I = 0; I < Events.size(); ++I)
+    {
+        EXPECT_EQ(Events[I]->GetCurrentDuration(), Elapsed(I)) << I;
+        EXPECT_EQ(InMap(Events[I]), !Removes(I) && I % 3 != 1) << I;
+    }
+    EXPECT_EQ(System->GetNumTweenEvent(), 34);
+    Frames(2);
+    for (size_t I = 0; I < Events.size(); ++I)
+    {
+        const bool bGone = Removes(I) || I % 3 == 1;
+        const float Duration = bGone ? Elapsed(I) : 1.f;
+        EXPECT_EQ(Events[I]->GetCurrentDuration(), Duration) << I;
+        EXPECT_FLOAT_EQ(Events[I]->GetCurrentLerp(), Duration / 2.f * 100.f) << I;
+    }
+}
+
+TEST_F(TweenSystemTest, AnEventInTwoSystemsHasOneStateThatBothTick)
+{
+    AQuelvanTweenSystem* Second = World->SpawnActor<AQuelvanTweenSystem>();
+    UQuelvanTweenFloatEvent* Shared = Hold(MakeFloat(System, "Shared", 4.f));
+    Second->AddTweenEvent(Shared);
+    Frames(2); // each system steps it once a frame: start, then the first running tick
+    EXPECT_EQ(Shared->GetCurrentDuration(), 0.75f);
+    System->RemoveAllTweenEvent();
+    Frames(1);
+    EXPECT_EQ(Shared->GetCurrentDuration(), 1.f);
+    EXPECT_EQ(Second->GetTweenEventMap().size(), 1u);
+}
+
+TEST_F(TweenSystemTest, ASubclassOfAKindIsSteppedThroughItsOwnHooks)
+{
+    // The system steps the module's own kinds itself; a class derived from one keeps its overrides.
+    auto* Traced = Hold(MakeKind<UTracedFloatTweenEvent>(System, TweenParams("Traced", 1.f, 0),
+                                                         FQuelvanTweenEventFloatParameters()));
+    Frames(3);
+    EXPECT_EQ(Traced->Updates, 2);
+}
+
+TEST_F(TweenSystemTest, SetTweenEventParamTakesEffectAtOnceAndTheLoopsValuesFollowTheCapture)
+{
+    UQuelvanTweenFloatEvent* Event = Hold(MakeFloat(System, "Retimed", 1.f));
+    Frames(3); // start, then 0 and 0.25 applied
+    FQuelvanTweenEventParameters Slower = Event->GetTweenEventParam();
+    Slower.Duration = 4.f;
+    Event->SetTweenEventParam(Slower);
+    Frames(1);
+    EXPECT_EQ(Event->GetCurrentAlpha(), 0.75f / 4.f);
+
+    // A start handler that asks for the value before the kind captures its fallback sees the old one;
+    // the frames after it see the capture.
+    ATweenTestActor* Actor = SpawnActorAt(FVector(50.f, 0.f, 0.f));
+    FQuelvanTweenEventActorMoveFromToParameters Move;
+    Move.TweenTargetWeakPtr = Actor;
+    Move.TweenEndList = {FVector(100.f, 0.f, 0.f)};
+    auto* Mover = Hold(MakeKind<UQuelvanTweenActorMoveFromToEvent>(System, TweenParams("Mover", 1.f), Move));
+    FVector SeenAtStart;
+    Mover->OnTweenStartNative.AddLambda([&](UQuelvanTweenEvent*) { SeenAtStart = Mover->GetCurrentLerp(); });
+    Frames(2);
+    EXPECT_EQ(SeenAtStart, FVector::ZeroVector);
+    EXPECT_EQ(Actor->GetActorLocation(), FVector(50.f, 0.f, 0.f));
+    Frames(2);
+    EXPECT_TRUE(Actor->GetActorLocation().Equals(FVector(75.f, 0.f, 0.f), 1e-4f));
+}
