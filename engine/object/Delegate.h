@@ -160,18 +160,30 @@ public:
     }
 
     // The bindings kept, with those removed or dead but not dropped yet; for tests of memory growth.
-    size_t GetNumStoredBindings() const { return GetBindings().size(); }
+    size_t GetNumStoredBindings() const
+    {
+        size_t Count = 0;
+        FindBinding(
+            [&Count](const FBinding&)
+            {
+                ++Count;
+                return false;
+            });
+        return Count;
+    }
 
     // Drops the bindings whose object is gone (a broadcast skips and drops them too).
     void RemoveStaleBindings()
     {
-        for (const auto& B : GetBindings())
-        {
-            if (!B->bRemoved && B->bTied && !B->Object.IsValid())
+        FindBinding(
+            [this](FBinding& B)
             {
-                MarkRemoved(*B);
-            }
-        }
+                if (!B.bRemoved && B.bTied && !B.Object.IsValid())
+                {
+                    MarkRemoved(B);
+                }
+                return false;
+            });
         Compact();
     }
 
