@@ -1,7 +1,6 @@
 #include "QuelvanTweenEventPool.h"
 
 #include <cstdlib>
-#include <mutex>
 #include <new>
 #include <vector>
 
@@ -48,7 +47,6 @@ void Unpoison(void* Block, std::size_t Size)
 
 struct FPool
 {
-    std::mutex Mutex;
     // Kept for the life of the program.
     std::vector<void*> Blocks;
     char* Cursor = nullptr;
@@ -95,7 +93,6 @@ void* FQuelvanTweenEventPool::Allocate(std::size_t Size)
         return ::operator new(Slot, std::align_val_t(SlotAlign));
     }
     FPool& P = Pool();
-    const std::lock_guard<std::mutex> Lock(P.Mutex);
     const std::size_t Index = Slot / SlotAlign;
     if (P.FreeSlots.size() <= Index)
     {
@@ -133,7 +130,6 @@ void FQuelvanTweenEventPool::Free(void* Block, std::size_t Size) noexcept
         return;
     }
     FPool& P = Pool();
-    const std::lock_guard<std::mutex> Lock(P.Mutex);
     Poison(Block, Slot);
     try
     {
