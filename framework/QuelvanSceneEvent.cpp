@@ -162,6 +162,25 @@ bool UQuelvanSceneEvent::FinishStalledPhase()
     return false;
 }
 
+bool UQuelvanSceneEvent::StepToExit()
+{
+    if (FinishStalledPhase())
+    {
+        return true;
+    }
+    if (EventState == Initialised)
+    {
+        SetState(Accepted);
+        return true;
+    }
+    if (EventState == Accepted)
+    {
+        StartTransOut();
+        return true;
+    }
+    return false;
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // Push
 
@@ -210,18 +229,7 @@ void UQuelvanPushSceneEvent::TransInFinished()
 
 void UQuelvanPopSceneEvent::Process()
 {
-    if (FinishStalledPhase())
-    {
-        return;
-    }
-    if (EventState == Initialised)
-    {
-        SetState(Accepted);
-    }
-    else if (EventState == Accepted)
-    {
-        StartTransOut();
-    }
+    StepToExit();
 }
 
 void UQuelvanPopSceneEvent::TransOutFinished()
@@ -241,18 +249,7 @@ void UQuelvanPopSceneEvent::TransOutFinished()
 
 void UQuelvanRemoveSceneEvent::Process()
 {
-    if (FinishStalledPhase())
-    {
-        return;
-    }
-    if (EventState == Initialised)
-    {
-        SetState(Accepted);
-    }
-    else if (EventState == Accepted)
-    {
-        StartTransOut();
-    }
+    StepToExit();
 }
 
 void UQuelvanRemoveSceneEvent::StartTransOut()
@@ -286,19 +283,7 @@ void UQuelvanRemoveSceneEvent::TransOutFinished()
 
 void UQuelvanChangeSceneEvent::Process()
 {
-    if (FinishStalledPhase())
-    {
-        return;
-    }
-    if (EventState == Initialised)
-    {
-        SetState(Accepted);
-    }
-    else if (EventState == Accepted)
-    {
-        StartTransOut();
-    }
-    else if (EventState == TransOutDone)
+    if (!StepToExit() && EventState == TransOutDone)
     {
         StartTransIn();
     }

@@ -70,6 +70,9 @@ protected:
     void EndTransInPhase();
     // Finishes a phase whose scene can no longer finish it; true when it did.
     bool FinishStalledPhase();
+    // The steps of an event that exits a scene: a stalled phase finished, then accept, then start the exit.
+    // False when the event is past them (nothing was done).
+    bool StepToExit();
 
     TWeakObjectPtr<AQuelvanSceneManager> SceneManager;
     TObjectPtr<AQuelvanSceneBase> TransInScene;

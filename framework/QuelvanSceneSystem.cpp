@@ -27,48 +27,13 @@ bool IsLive(const AActor* Actor)
 
 AQuelvanSceneManager* UQuelvanSceneSystem::FindOrSpawnDefaultSceneManager()
 {
-    if (!DefaultSceneManager.IsValid())
-    {
-        if (UWorld* World = GetWorld())
-        {
-            DefaultSceneManager = World->SpawnActor<AQuelvanSceneManager>();
-        }
-    }
-    return DefaultSceneManager.Get();
+    return FindOrSpawnActor(GetWorld(), DefaultSceneManager);
 }
 
 AQuelvanSceneManager* UQuelvanSceneSystem::FindOrSpawnSceneManagerWithName(FName SystemName)
 {
-    auto It = NamedSceneManagers.find(SystemName);
-    if (It != NamedSceneManagers.end() && It->second.IsValid())
-    {
-        return It->second.Get();
-    }
-    UWorld* World = GetWorld();
-    if (!World)
-    {
-        return nullptr;
-    }
-    FActorSpawnParameters SpawnParameters;
-    SpawnParameters.Name = FName(FString::Printf("QuelvanSceneManager_%s", *SystemName.ToString()));
-    ULevel* Level = World->GetCurrentLevel();
-    if (StaticFindObjectFast(nullptr, Level, SpawnParameters.Name))
-    {
-        // The world refuses a taken name; another actor of the level holds this one.
-        const FName Taken = SpawnParameters.Name;
-        SpawnParameters.Name = MakeUniqueObjectName(Level, AQuelvanSceneManager::StaticClass(), Taken);
-        FMessageLog Log(FName("QuelvanFramework"));
-        Log.Warning(FText::FromString(FString::Printf(
-            "UQuelvanSceneSystem: the actor name %s is taken in world %s; the scene manager %s is spawned as "
-            "%s.",
-            *Taken.ToString(), *World->GetName(), *SystemName.ToString(), *SpawnParameters.Name.ToString())));
-    }
-    AQuelvanSceneManager* Manager = World->SpawnActor<AQuelvanSceneManager>(SpawnParameters);
-    if (IsValid(Manager))
-    {
-        NamedSceneManagers[SystemName] = Manager;
-    }
-    return Manager;
+    return FindOrSpawnActorNamedAfter(GetWorld(), NamedSceneManagers, FString("QuelvanSceneManager_"),
+                                      SystemName, FName("QuelvanFramework"));
 }
 
 AQuelvanSceneManager* UQuelvanSceneManagerLibrary::GetDefaultSceneManager(UObject* WorldContextObject)

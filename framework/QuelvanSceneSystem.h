@@ -18,7 +18,7 @@ public:
     AQuelvanSceneManager* FindOrSpawnDefaultSceneManager();
     // The manager for SystemName, spawned as "QuelvanSceneManager_<SystemName>" when there is no live one.
     // When a live actor of the level already holds that name, the first free variant ("..._1") is used,
-    // with a warning in the "QuelvanFramework" log.
+    // with a warning and a notification in the "QuelvanFramework" log.
     AQuelvanSceneManager* FindOrSpawnSceneManagerWithName(FName SystemName);
 
     TWeakObjectPtr<AQuelvanSceneManager> DefaultSceneManager;

@@ -2,6 +2,7 @@
 
 #include "QuelvanTweenSystem.h"
 #include "QuelvanTweenSystemLibrary.h"
+#include "world/EngineUtils.h"
 #include "world/World.h"
 
 namespace
@@ -18,49 +19,13 @@ UQuelvanTweenSubsystem* FindTweenSubsystem(const UObject* WorldContextObject)
 
 AQuelvanTweenSystem* UQuelvanTweenSubsystem::FindOrSpawnDefaultTweenSystem()
 {
-    if (!DefaultTweenSystemWeakPtr.IsValid())
-    {
-        if (UWorld* World = GetWorld())
-        {
-            DefaultTweenSystemWeakPtr = World->SpawnActor<AQuelvanTweenSystem>();
-        }
-    }
-    return DefaultTweenSystemWeakPtr.Get();
+    return FindOrSpawnActor(GetWorld(), DefaultTweenSystemWeakPtr);
 }
 
 AQuelvanTweenSystem* UQuelvanTweenSubsystem::FindOrSpawnTweenSystemWithName(FName SystemName)
 {
-    auto It = TweenSystemMap.find(SystemName);
-    if (It != TweenSystemMap.end() && It->second.IsValid())
-    {
-        return It->second.Get();
-    }
-    UWorld* World = GetWorld();
-    if (!World)
-    {
-        return nullptr;
-    }
-    FActorSpawnParameters SpawnParameters;
-    SpawnParameters.Name = FName(FString::Printf("QuelvanTweenSystem_%s", *SystemName.ToString()));
-    ULevel* Level = World->GetCurrentLevel();
-    if (StaticFindObjectFast(nullptr, Level, SpawnParameters.Name))
-    {
-        // The world refuses a taken name; another actor of the level holds this one.
-        const FName Taken = SpawnParameters.Name;
-        SpawnParameters.Name = MakeUniqueObjectName(Level, AQuelvanTweenSystem::StaticClass(), Taken);
-        FMessageLog Log(FName("QuelvanTweenPlugin"));
-        Log.Warning(FText::FromString(FString::Printf(
-            "UQuelvanTweenSubsystem: the actor name %s is taken in world %s; the tween system %s is spawned "
-            "as %s.",
-            *Taken.ToString(), *World->GetName(), *SystemName.ToString(), *SpawnParameters.Name.ToString())));
-        Log.Notify(FText::FromString(FString("QuelvanTweenPlugin: a tween system name is taken")));
-    }
-    AQuelvanTweenSystem* System = World->SpawnActor<AQuelvanTweenSystem>(SpawnParameters);
-    if (IsValid(System))
-    {
-        TweenSystemMap[SystemName] = System;
-    }
-    return System;
+    return FindOrSpawnActorNamedAfter(GetWorld(), TweenSystemMap, FString("QuelvanTweenSystem_"), SystemName,
+                                      FName("QuelvanTweenPlugin"));
 }
 
 AQuelvanTweenSystem* UQuelvanTweenSystemLibrary::GetDefaultTweenSystem(UObject* WorldContextObject)

@@ -196,7 +196,22 @@ class UPackage : public UObject
 
 UPackage* GetTransientPackage();
 
+// Runs the native constructor, the initializers of the classes made at run time, LoadConfig and
+// PostInitProperties. An object of a class made at run time is loaded from that class's saved defaults
+// (its initializers), so it gets PostLoad after them; inside a load, PostLoad waits for the load's end.
 UObject* StaticConstructObject(UClass* Class, UObject* Outer, FName Name, EObjectFlags Flags);
+
+// A load of saved objects (an asset's file, a designed widget tree). The objects made while it runs are
+// loaded objects: each one still alive gets PostLoad, once, when the load ends, after the loader has given
+// them their saved values. Loads nest; the objects made in an inner load are finished at its end.
+class FScopedObjectLoad
+{
+public:
+    FScopedObjectLoad();
+    ~FScopedObjectLoad();
+    FScopedObjectLoad(const FScopedObjectLoad&) = delete;
+    FScopedObjectLoad& operator=(const FScopedObjectLoad&) = delete;
+};
 
 // Makes an object of Class (which must be T or below it) with Outer and Name. A name taken by a live
 // object of the same outer gets a free numbered variant; no name gives a generated one. Null (with a log

@@ -36,6 +36,8 @@ struct FObjectState
         ClassesByPath;
     std::vector<UClass*> ClassesInOrder;
     bool bCollecting = false;
+    // The objects made in each running load, innermost last.
+    std::vector<std::vector<FWeakObjectPtr>> Loads;
 };
 
 FObjectState& State()
@@ -346,7 +348,35 @@ UObject* StaticConstructObject(UClass* Class, UObject* Outer, FName Name, EObjec
         Object->LoadConfig();
     }
     Object->PostInitProperties();
+    if (!S.Loads.empty())
+    {
+        S.Loads.back().emplace_back(Object);
+    }
+    else if (!Class->IsNative())
+    {
+        Object->PostLoad();
+    }
     return Object;
+}
+
+FScopedObjectLoad::FScopedObjectLoad()
+{
+    State().Loads.emplace_back();
+}
+
+FScopedObjectLoad::~FScopedObjectLoad()
+{
+    FObjectState& S = State();
+    // Taken off first: what PostLoad makes belongs to the load around this one, if any.
+    const std::vector<FWeakObjectPtr> Loaded = std::move(S.Loads.back());
+    S.Loads.pop_back();
+    for (const FWeakObjectPtr& Weak : Loaded)
+    {
+        if (UObject* Object = Weak.Get())
+        {
+            Object->PostLoad();
+        }
+    }
 }
 
 UObject* StaticFindObjectFast(const UClass* Class, const UObject* Outer, FName Name)

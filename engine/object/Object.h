@@ -128,6 +128,8 @@ public:
     // Reads the keys of the class's config section into this object; keys that are missing keep their
     // value. NewObject runs it for objects of config-backed classes, their default objects included.
     void LoadConfig();
+    // Once an object loaded from saved data has its values (see StaticConstructObject, FScopedObjectLoad);
+    // where a class mends what older saves hold.
     virtual void PostLoad() {}
     // Called by garbage collection right before the object is deleted.
     virtual void BeginDestroy() {}

@@ -151,9 +151,14 @@ UObject* FAssetRegistry::Load(const FString& Path)
     }
     if (!E->Object && E->Factory)
     {
-        // The factory may register further assets, which can move the entry.
+        // The factory may register further assets, which can move the entry. It stands for the asset's
+        // file: what it makes is loaded.
         const FFactory Factory = E->Factory;
-        TObjectPtr<UObject> Made = Factory();
+        TObjectPtr<UObject> Made;
+        {
+            const FScopedObjectLoad Load;
+            Made = Factory();
+        }
         E = FindEntry(Path);
         if (!E)
         {

@@ -100,9 +100,11 @@ class FAssetRegistry
 public:
     using FFactory = std::function<UObject*()>;
 
-    // The object is held (kept alive) by the registry and counts as loaded.
+    // The object is held (kept alive) by the registry and counts as loaded; it is in memory already, so
+    // it gets no PostLoad.
     static void RegisterObject(const FString& Path, UObject* Object);
-    // The factory runs on the first load of the path; its object is then held like a registered one.
+    // The factory runs on the first load of the path, as a load (FScopedObjectLoad) of what it makes; its
+    // object is then held like a registered one.
     static void RegisterFactory(const FString& Path, FFactory Factory);
     static void AddRedirector(const FString& FromPath, const FString& ToPath);
     static void Unregister(const FString& Path);

@@ -130,6 +130,8 @@ bool UUserWidget::Initialize()
     }
     if (Builder)
     {
+        // The design is the class's saved data: its widgets are loaded.
+        const FScopedObjectLoad Load;
         Builder->TreeBuilder(*WidgetTree, *this);
     }
     else

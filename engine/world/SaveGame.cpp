@@ -229,7 +229,7 @@ FString FSaveGameSystem::GetSlotFilename(const FString& SlotName, int32 UserInde
     }
     if (UserIndex != 0)
     {
-        Encoded += "-" + std::to_string(UserIndex);
+        Encoded.append("-").append(std::to_string(UserIndex));
     }
     return GetSaveDirectory() + FString(Encoded) + FString(".sav");
 }

@@ -1,3 +1,4 @@
+#include "PrimitiveRootActor.h"
 #include "core/Log.h"
 #include "world/Actor.h"
 #include "world/PrimitiveComponent.h"
@@ -8,19 +9,6 @@
 
 namespace
 {
-class ACollisionTestActor : public AActor
-{
-    DECLARE_UCLASS(ACollisionTestActor, AActor, "/Script/EngineTests")
-
-public:
-    ACollisionTestActor()
-    {
-        Root = CreateDefaultSubobject<UPrimitiveComponent>(FName("Root"));
-        SetRootComponent(Root);
-    }
-    UPrimitiveComponent* Root = nullptr;
-};
-
 class CollisionTest : public ::testing::Test
 {
 protected:
@@ -34,19 +22,19 @@ protected:
         World->DestroyWorld(false);
         CollectGarbage();
     }
-    ACollisionTestActor* Spawn(const FVector& Location, const FCollisionShape& Shape)
+    APrimitiveRootActor* Spawn(const FVector& Location, const FCollisionShape& Shape)
     {
-        ACollisionTestActor* Actor = World->SpawnActor<ACollisionTestActor>();
+        APrimitiveRootActor* Actor = World->SpawnActor<APrimitiveRootActor>();
         Actor->Root->SetCollisionShape(Shape);
         Actor->SetActorLocation(Location);
         return Actor;
     }
     // A box mover of half size 10 at the origin, and a wall 20 thick whose near face is at x = 90.
-    ACollisionTestActor* Mover()
+    APrimitiveRootActor* Mover()
     {
         return Spawn(FVector::ZeroVector, FCollisionShape::MakeBox(FVector(10.f)));
     }
-    ACollisionTestActor* Wall(float X = 100.f)
+    APrimitiveRootActor* Wall(float X = 100.f)
     {
         return Spawn(FVector(X, 0.f, 0.f), FCollisionShape::MakeBox(FVector(10.f, 50.f, 50.f)));
     }
@@ -75,8 +63,8 @@ TEST_F(CollisionTest, ASweptMoveStopsJustShortOfTheFirstBlockerOfEveryShapePair)
     };
     for (const FCase& C : Cases)
     {
-        ACollisionTestActor* Moving = Spawn(FVector::ZeroVector, C.Moving);
-        ACollisionTestActor* Obstacle = Spawn(C.ObstacleAt, C.Obstacle);
+        APrimitiveRootActor* Moving = Spawn(FVector::ZeroVector, C.Moving);
+        APrimitiveRootActor* Obstacle = Spawn(C.ObstacleAt, C.Obstacle);
         FHitResult Hit;
         Moving->SetActorLocation(FVector(200.f, 0.f, 0.f), true, &Hit);
         EXPECT_NEAR(Moving->GetActorLocation().X, C.ExpectedX, 1e-3f);
@@ -95,9 +83,9 @@ TEST_F(CollisionTest, ASweptMoveStopsJustShortOfTheFirstBlockerOfEveryShapePair)
 
 TEST_F(CollisionTest, TheNearestBlockerWinsWhateverOrderTheyWereMadeIn)
 {
-    ACollisionTestActor* Far = Wall(300.f);
-    ACollisionTestActor* Near = Wall(100.f);
-    ACollisionTestActor* Moving = Mover();
+    APrimitiveRootActor* Far = Wall(300.f);
+    APrimitiveRootActor* Near = Wall(100.f);
+    APrimitiveRootActor* Moving = Mover();
     FHitResult Hit;
     Moving->SetActorLocation(FVector(500.f, 0.f, 0.f), true, &Hit);
     EXPECT_EQ(Hit.GetActor(), Near);
@@ -114,27 +102,27 @@ TEST_F(CollisionTest, WhatDoesNotBlock)
     struct FCase
     {
         const char* What;
-        std::function<void(ACollisionTestActor* Mover, ACollisionTestActor* Wall)> Setup;
+        std::function<void(APrimitiveRootActor* Mover, APrimitiveRootActor* Wall)> Setup;
         bool bSweep = true;
     };
     const FCase Cases[] = {
-        {"no sweep asked", [](ACollisionTestActor*, ACollisionTestActor*) {}, false},
+        {"no sweep asked", [](APrimitiveRootActor*, APrimitiveRootActor*) {}, false},
         {"an obstacle without a shape",
-         [](ACollisionTestActor*, ACollisionTestActor* W) { W->Root->SetCollisionShape(FCollisionShape()); }},
-        {"an obstacle without query collision", [](ACollisionTestActor*, ACollisionTestActor* W)
+         [](APrimitiveRootActor*, APrimitiveRootActor* W) { W->Root->SetCollisionShape(FCollisionShape()); }},
+        {"an obstacle without query collision", [](APrimitiveRootActor*, APrimitiveRootActor* W)
          { W->Root->SetCollisionEnabled(ECollisionEnabled::PhysicsOnly); }},
-        {"an overlapping obstacle", [](ACollisionTestActor*, ACollisionTestActor* W)
+        {"an overlapping obstacle", [](APrimitiveRootActor*, APrimitiveRootActor* W)
          { W->Root->SetCollisionResponseToAllChannels(ECR_Overlap); }},
-        {"a destroyed obstacle", [](ACollisionTestActor*, ACollisionTestActor* W) { W->Destroy(); }},
+        {"a destroyed obstacle", [](APrimitiveRootActor*, APrimitiveRootActor* W) { W->Destroy(); }},
         {"a mover without a shape",
-         [](ACollisionTestActor* M, ACollisionTestActor*) { M->Root->SetCollisionShape(FCollisionShape()); }},
-        {"a mover that ignores collision", [](ACollisionTestActor* M, ACollisionTestActor*)
+         [](APrimitiveRootActor* M, APrimitiveRootActor*) { M->Root->SetCollisionShape(FCollisionShape()); }},
+        {"a mover that ignores collision", [](APrimitiveRootActor* M, APrimitiveRootActor*)
          { M->Root->SetCollisionEnabled(ECollisionEnabled::NoCollision); }},
     };
     for (const FCase& C : Cases)
     {
-        ACollisionTestActor* Moving = Mover();
-        ACollisionTestActor* Obstacle = Wall();
+        APrimitiveRootActor* Moving = Mover();
+        APrimitiveRootActor* Obstacle = Wall();
         C.Setup(Moving, Obstacle);
         FHitResult Hit;
         Hit.bBlockingHit = true;
@@ -148,7 +136,7 @@ TEST_F(CollisionTest, WhatDoesNotBlock)
 
 TEST_F(CollisionTest, OwnComponentsAndChildrenAreNeitherObstaclesNorSwept)
 {
-    ACollisionTestActor* Moving = Mover();
+    APrimitiveRootActor* Moving = Mover();
     // A big child of the mover itself: it follows the root, and only the root's shape sweeps.
     UPrimitiveComponent* Child =
         NewObject<UPrimitiveComponent>(Moving, UPrimitiveComponent::StaticClass(), FName("Child"));
@@ -165,8 +153,8 @@ TEST_F(CollisionTest, OwnComponentsAndChildrenAreNeitherObstaclesNorSwept)
 
 TEST_F(CollisionTest, ABlockedMoveReappliedKeepsReportingUntilTheObstacleMoves)
 {
-    ACollisionTestActor* Moving = Mover();
-    ACollisionTestActor* Obstacle = Wall();
+    APrimitiveRootActor* Moving = Mover();
+    APrimitiveRootActor* Obstacle = Wall();
     FHitResult Hit;
     for (int32 I = 0; I < 3; ++I)
     {
@@ -184,7 +172,7 @@ TEST_F(CollisionTest, ABlockedMoveReappliedKeepsReportingUntilTheObstacleMoves)
 TEST_F(CollisionTest, AMoveStartingInsideABlockerIsMadeOnlyWhenItLeadsOut)
 {
     Wall();
-    ACollisionTestActor* Moving = Spawn(FVector(85.f, 0.f, 0.f), FCollisionShape::MakeBox(FVector(10.f)));
+    APrimitiveRootActor* Moving = Spawn(FVector(85.f, 0.f, 0.f), FCollisionShape::MakeBox(FVector(10.f)));
     FHitResult Hit;
     Moving->SetActorLocation(FVector(200.f, 0.f, 0.f), true, &Hit);
     EXPECT_TRUE(Hit.bBlockingHit);
@@ -200,7 +188,7 @@ TEST_F(CollisionTest, AMoveStartingInsideABlockerIsMadeOnlyWhenItLeadsOut)
 TEST_F(CollisionTest, OnlyCallsThatTakeALocationResetTheHit)
 {
     Wall();
-    ACollisionTestActor* Moving = Mover();
+    APrimitiveRootActor* Moving = Mover();
     FHitResult Hit;
     Moving->SetActorRelativeLocation(FVector(200.f, 0.f, 0.f), true, &Hit);
     ASSERT_TRUE(Hit.bBlockingHit);
@@ -226,7 +214,7 @@ TEST_F(CollisionTest, OnlyCallsThatTakeALocationResetTheHit)
 TEST_F(CollisionTest, ABlockedMoveOfAnAttachedComponentStopsInItsParentsSpace)
 {
     AActor* Parent = Spawn(FVector(-100.f, 0.f, 0.f), FCollisionShape());
-    ACollisionTestActor* Moving = Mover();
+    APrimitiveRootActor* Moving = Mover();
     Moving->Root->AttachToComponent(Parent->GetRootComponent(),
                                     FAttachmentTransformRules::KeepWorldTransform);
     Parent->SetActorScale3D(FVector(2.f));
@@ -243,7 +231,7 @@ TEST_F(CollisionTest, ABlockedMoveOfAnAttachedComponentStopsInItsParentsSpace)
 
 TEST_F(CollisionTest, AStaticComponentRefusesToMoveWithOneWarning)
 {
-    ACollisionTestActor* Actor = Mover();
+    APrimitiveRootActor* Actor = Mover();
     Actor->Root->Mobility = EComponentMobility::Static;
     FLog::Clear();
     Actor->SetActorLocation(FVector(10.f, 0.f, 0.f));
@@ -265,7 +253,7 @@ TEST_F(CollisionTest, AStaticComponentRefusesToMoveWithOneWarning)
 
 TEST_F(CollisionTest, PassingTheCurrentRotationBackKeepsTheStoredRotatorExactly)
 {
-    ACollisionTestActor* Actor = Mover();
+    APrimitiveRootActor* Actor = Mover();
     Actor->Root->SetRelativeRotation(FRotator(0.f, 270.f, -190.f));
     const FQuat Current = Actor->Root->GetRelativeTransform().GetRotation();
     Actor->Root->SetRelativeLocationAndRotation(FVector(5.f, 0.f, 0.f), Current);

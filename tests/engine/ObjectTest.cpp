@@ -29,6 +29,22 @@ class UTestAbstract : public UObject
 {
     DECLARE_UCLASS_FLAGS(UTestAbstract, UObject, "/Script/EngineTests", CLASS_Abstract)
 };
+
+// Keeps how often PostLoad ran and the value it found.
+class UTestLoaded : public UObject
+{
+    DECLARE_UCLASS(UTestLoaded, UObject, "/Script/EngineTests")
+
+public:
+    void PostLoad() override
+    {
+        ++PostLoads;
+        ValueAtPostLoad = Value;
+    }
+    int32 Value = 0;
+    int32 PostLoads = 0;
+    int32 ValueAtPostLoad = -1;
+};
 } // namespace
 
 TEST(ObjectTest, NamesAreGeneratedOrUniquifiedPerOuter)
@@ -195,6 +211,69 @@ TEST(AssetTest, PathsLoadRegisteredObjectsFactoriesAndRedirectors)
     // The registry keeps its objects alive.
     CollectGarbage();
     EXPECT_EQ(FSoftObjectPath("/Game/Things/Thing.Thing").TryLoad(), Thing);
+    FAssetRegistry::Reset();
+    CollectGarbage();
+}
+
+TEST(AssetTest, PostLoadRunsOnceOnEachLoadedObjectAfterItsSavedValues)
+{
+    FAssetRegistry::Reset();
+    // A native object made in code is not loaded.
+    EXPECT_EQ(NewObject<UTestLoaded>()->PostLoads, 0);
+
+    // A class made at run time holds saved defaults: its objects, its default object too, are loaded.
+    UClass* Saved =
+        UClass::CreateRuntimeClass(FString("/Game/Tests/BP_Loaded.BP_Loaded_C"), UTestLoaded::StaticClass(),
+                                   [](UObject* O) { static_cast<UTestLoaded*>(O)->Value = 7; });
+    const UTestLoaded* FromClass = NewObject<UTestLoaded>(GetTransientPackage(), Saved);
+    EXPECT_EQ(FromClass->PostLoads, 1);
+    EXPECT_EQ(FromClass->ValueAtPostLoad, 7);
+    EXPECT_EQ(Saved->GetDefaultObject<UTestLoaded>()->PostLoads, 1);
+
+    // An asset's objects, whatever their class, get PostLoad once the whole asset is made; an asset it
+    // loads on the way is finished before the outer one goes on.
+    UTestLoaded* Part = nullptr;
+    UTestLoaded* Inner = nullptr;
+    FAssetRegistry::RegisterFactory(FString("/Game/Tests/Inner.Inner"),
+                                    []() -> UObject*
+                                    {
+                                        UTestLoaded* Made = NewObject<UTestLoaded>();
+                                        Made->Value = 3;
+                                        return Made;
+                                    });
+    FAssetRegistry::RegisterFactory(FString("/Game/Tests/Outer.Outer"),
+                                    [&]() -> UObject*
+                                    {
+                                        UTestLoaded* Made = NewObject<UTestLoaded>();
+                                        Made->Value = 5;
+                                        Part = NewObject<UTestLoaded>(Made, Saved);
+                                        Part->Value = 9;
+                                        Inner =
+                                            Cast<UTestLoaded>(FSoftObjectPath("/Game/Tests/Inner").TryLoad());
+                                        EXPECT_EQ(Inner->PostLoads, 1);
+                                        EXPECT_EQ(Part->PostLoads, 0);
+                                        Made->Value = 6;
+                                        return Made;
+                                    });
+    const TSoftObjectPtr<UTestLoaded> Outer(FSoftObjectPath("/Game/Tests/Outer.Outer"));
+    UTestLoaded* Loaded = Outer.LoadSynchronous();
+    ASSERT_NE(Loaded, nullptr);
+    EXPECT_EQ(Loaded->PostLoads, 1);
+    EXPECT_EQ(Loaded->ValueAtPostLoad, 6);
+    ASSERT_NE(Part, nullptr);
+    EXPECT_EQ(Part->PostLoads, 1);
+    EXPECT_EQ(Part->ValueAtPostLoad, 9);
+    EXPECT_EQ(Inner->PostLoads, 1);
+    EXPECT_EQ(Inner->ValueAtPostLoad, 3);
+    // Loading again finds the loaded asset.
+    EXPECT_EQ(Outer.LoadSynchronous(), Loaded);
+    EXPECT_EQ(Loaded->PostLoads, 1);
+
+    // A registered object is in memory already.
+    UTestLoaded* InMemory = NewObject<UTestLoaded>();
+    FAssetRegistry::RegisterObject(FString("/Game/Tests/InMemory.InMemory"), InMemory);
+    EXPECT_EQ(FSoftObjectPath("/Game/Tests/InMemory").TryLoad(), InMemory);
+    EXPECT_EQ(InMemory->PostLoads, 0);
     FAssetRegistry::Reset();
     CollectGarbage();
 }

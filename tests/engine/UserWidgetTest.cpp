@@ -115,6 +115,43 @@ TEST_F(UserWidgetTest, DesignIsBuiltAndBoundBeforeInitialisation)
     EXPECT_EQ(CreateWidget<UUserWidget>(Player, UButton::StaticClass()), nullptr);
 }
 
+namespace
+{
+// Keeps how often PostLoad ran and the text it found.
+class UPostLoadProbe : public UTextBlock
+{
+    DECLARE_UCLASS(UPostLoadProbe, UTextBlock, "/Script/EngineTests")
+
+public:
+    void PostLoad() override
+    {
+        UTextBlock::PostLoad();
+        ++PostLoads;
+        TextAtPostLoad = GetText().ToString();
+    }
+    int32 PostLoads = 0;
+    FString TextAtPostLoad;
+};
+} // namespace
+
+TEST_F(UserWidgetTest, TheWidgetsOfADesignArePostLoadedOnceTheDesignIsBuilt)
+{
+    UClass* Designed = UWidgetBlueprintGeneratedClass::Create(
+        FString("/Game/UI/Probed.Probed_C"), UUserWidget::StaticClass(),
+        [](UWidgetTree& Tree, UUserWidget&)
+        {
+            UPostLoadProbe* Probe = Tree.ConstructWidget<UPostLoadProbe>("Probe");
+            Tree.RootWidget = Probe;
+            Probe->SetText(FText::FromString(FString("Designed")));
+        });
+    TObjectPtr<UUserWidget> Widget = CreateWidget(Player, Designed);
+    ASSERT_NE(Widget, nullptr);
+    const auto* Probe = Cast<UPostLoadProbe>(Widget->GetRootWidget());
+    ASSERT_NE(Probe, nullptr);
+    EXPECT_EQ(Probe->PostLoads, 1);
+    EXPECT_EQ(Probe->TextAtPostLoad, FString("Designed"));
+}
+
 TEST_F(UserWidgetTest, ForEachWidgetVisitsNamedSlotContentButNotNestedTrees)
 {
     UClass* Outer = UWidgetBlueprintGeneratedClass::Create(

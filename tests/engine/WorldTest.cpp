@@ -1,4 +1,5 @@
 #include "EngineLoop.h"
+#include "core/Log.h"
 #include "world/EngineUtils.h"
 #include "world/GameInstance.h"
 #include "world/GameplayStatics.h"
@@ -208,6 +209,42 @@ TEST_F(WorldTest, RequestedNamesAreExactAndATakenNameFailsTheSpawn)
     ASSERT_NE(Second, nullptr);
     EXPECT_EQ(Second->GetName(), FString("Fx"));
     EXPECT_TRUE(World->SpawnActor<ATestActor>()->GetName().StartsWith(FString("TestActor_")));
+}
+
+TEST_F(WorldTest, ActorsNamedAfterASystemAreFoundAgainAndTakeAFreeNameWhenTheirsIsHeld)
+{
+    std::unordered_map<FName, TWeakObjectPtr<ATestActor>> Actors;
+    const FName Log("TestLog");
+    auto FindOrSpawn = [&](const char* SystemName, UWorld* In)
+    { return FindOrSpawnActorNamedAfter(In, Actors, FString("Test_"), FName(SystemName), Log); };
+    FMessageLog::ResetAll();
+
+    ATestActor* Fx = FindOrSpawn("Fx", World);
+    ASSERT_NE(Fx, nullptr);
+    EXPECT_EQ(Fx->GetName(), FString("Test_Fx"));
+    EXPECT_EQ(FindOrSpawn("fx", World), Fx);
+    EXPECT_TRUE(FMessageLog::GetEntries(Log).empty());
+
+    // Another actor holds the name: the first free variant, with a warning and a notification.
+    ASSERT_NE(Spawn("Test_Menu"), nullptr);
+    ATestActor* Menu = FindOrSpawn("Menu", World);
+    ASSERT_NE(Menu, nullptr);
+    EXPECT_EQ(Menu->GetName(), FString("Test_Menu_1"));
+    EXPECT_EQ(FindOrSpawn("Menu", World), Menu);
+    const auto& Entries = FMessageLog::GetEntries(Log);
+    ASSERT_EQ(Entries.size(), 1u);
+    EXPECT_EQ(Entries[0].Severity, EMessageSeverity::Warning);
+    EXPECT_TRUE(Entries[0].Text.ToString().Contains(FString("Test_Menu_1")));
+    EXPECT_EQ(FMessageLog::GetNotifications(Log).size(), 1u);
+
+    // A dead entry is replaced under the same name; without a world nothing is spawned or registered.
+    Fx->Destroy();
+    ATestActor* Again = FindOrSpawn("Fx", World);
+    ASSERT_NE(Again, nullptr);
+    EXPECT_NE(Again, Fx);
+    EXPECT_EQ(Again->GetName(), FString("Test_Fx"));
+    EXPECT_EQ(FindOrSpawn("Lost", nullptr), nullptr);
+    EXPECT_EQ(Actors.size(), 2u);
 }
 
 TEST_F(WorldTest, FramesTickActorsInSpawnOrderWithDilatedTime)

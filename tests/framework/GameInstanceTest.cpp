@@ -1,6 +1,7 @@
 // The suite's game instance: its save game on a missing, readable and unreadable slot, failed and
 // automatic saves, the first run, the loading screen around map loads, the notifications it listens to,
 // and the head-mounted-display check.
+#include "CrashingFile.h"
 #include "QuelvanGameInstance.h"
 #include "SceneTestSupport.h"
 #include "core/ConfigCacheIni.h"
@@ -72,35 +73,6 @@ UClass* GameInstanceBlueprint()
         });
     return Class;
 }
-
-// A file layer whose writes stop after a number of bytes, as a crash in the middle of a save would.
-class FCrashingFile : public IPlatformFile
-{
-public:
-    explicit FCrashingFile(int64 InBytesBeforeCrash) : BytesBeforeCrash(InBytesBeforeCrash) {}
-    std::unique_ptr<IFileHandle> OpenWrite(const FString& Filename) override
-    {
-        struct FHandle : IFileHandle
-        {
-            std::unique_ptr<IFileHandle> Real;
-            int64 Left = 0;
-            bool Write(const uint8* Data, int64 Size) override
-            {
-                const int64 Now = Size < Left ? Size : Left;
-                Real->Write(Data, Now);
-                Left -= Now;
-                return Now == Size;
-            }
-            bool Flush() override { return Real->Flush(); }
-            bool Close() override { return Real->Close(); }
-        };
-        auto Handle = std::make_unique<FHandle>();
-        Handle->Real = IPlatformFile::OpenWrite(Filename);
-        Handle->Left = BytesBeforeCrash;
-        return Handle->Real ? std::move(Handle) : nullptr;
-    }
-    int64 BytesBeforeCrash;
-};
 
 const FString SlotName("QuelvanSaveGame");
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EngineLoop.h"
+#include "PrimitiveRootActor.h"
 #include "QuelvanTweenActorEvent.h"
 #include "QuelvanTweenBaseTypeEvent.h"
 #include "QuelvanTweenLerp.h"
@@ -9,8 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "world/PrimitiveComponent.h"
 
 // A float tween that keeps what each update applied, standing in for the value kinds.
 class UTestFloatTweenEvent : public UQuelvanTweenBaseTypeEvent
@@ -47,19 +46,8 @@ public:
     TWeakObjectPtr<AActor> TweenTargetWeakPtr;
 };
 
-// An actor whose root is a primitive; given a collision shape it blocks sweeps and sweeps its own moves.
-class ATweenTestActor : public AActor
-{
-    DECLARE_UCLASS(ATweenTestActor, AActor, "/Script/QuelvanTweenTests")
-
-public:
-    ATweenTestActor()
-    {
-        Root = CreateDefaultSubobject<UPrimitiveComponent>(FName("Root"));
-        SetRootComponent(Root);
-    }
-    UPrimitiveComponent* Root = nullptr;
-};
+// The tween tests' moved actor: its root is a primitive, so it can sweep.
+using ATweenTestActor = APrimitiveRootActor;
 
 inline FQuelvanTweenEventParameters TweenParams(const char* Name, float Duration = 1.f, int32 NumOfLoop = 1)
 {

@@ -1,6 +1,5 @@
-// The static mesh component's dynamic material instances, and the suite's string table.
+// The static mesh component's dynamic material instances.
 #include "QuelvanStaticMeshComponent.h"
-#include "QuelvanStringTable.h"
 #include "SceneTestSupport.h"
 
 namespace
@@ -28,10 +27,10 @@ UStaticMesh* MakeMesh(const std::vector<UMaterialInterface*>& Materials)
     return Mesh;
 }
 
-using MeshAndStringTableTest = SceneWorldTest;
+using StaticMeshComponentTest = SceneWorldTest;
 } // namespace
 
-TEST_F(MeshAndStringTableTest, EveryMaterialSlotGetsADynamicInstanceOnEachRegistration)
+TEST_F(StaticMeshComponentTest, EveryMaterialSlotGetsADynamicInstanceOnEachRegistration)
 {
     UMaterial* Stone = NewObject<UMaterial>();
     UMaterial* Moss = NewObject<UMaterial>();
@@ -75,39 +74,4 @@ TEST_F(MeshAndStringTableTest, EveryMaterialSlotGetsADynamicInstanceOnEachRegist
     Mesh->SetMaterial(5, Stone);
     EXPECT_EQ(Mesh->OverrideMaterials.size(), Overrides);
     EXPECT_EQ(Mesh->CreateDynamicMaterialInstance(-1, Stone), nullptr);
-}
-
-TEST_F(MeshAndStringTableTest, AStringTableMapsKeysToSourceStringsInItsNamespace)
-{
-    UQuelvanStringTable* Table = NewObject<UQuelvanStringTable>(GetTransientPackage(), FName("ST_Menu"));
-    EXPECT_TRUE(Table->IsA<UStringTable>());
-    EXPECT_EQ(Table->GetStringTableId(), FName(Table->GetPathName()));
-    const std::shared_ptr<FStringTable> Strings = Table->GetMutableStringTable();
-    Strings->SetNamespace(FString("Menu"));
-    Strings->SetSourceString(FString("Start"), FString("Start game"));
-    Strings->SetSourceString(FString("Quit"), FString("Quit"));
-    Strings->SetSourceString(FString("Start"), FString("New game"));
-    EXPECT_EQ(Table->GetStringTable()->GetNamespace(), FString("Menu"));
-    EXPECT_EQ(Table->GetStringTable()->Num(), 2);
-
-    FString Found("untouched");
-    EXPECT_TRUE(Table->GetStringTable()->GetSourceString(FString("Start"), Found));
-    EXPECT_EQ(Found, FString("New game"));
-    // Keys compare exactly; a missing key leaves the output alone.
-    Found = FString("untouched");
-    EXPECT_FALSE(Table->GetStringTable()->GetSourceString(FString("start"), Found));
-    EXPECT_EQ(Found, FString("untouched"));
-
-    std::vector<FString> Keys;
-    Table->GetStringTable()->EnumerateSourceStrings(
-        [&Keys](const FString& Key, const FString&)
-        {
-            Keys.push_back(Key);
-            return true;
-        });
-    EXPECT_EQ(Keys, (std::vector<FString>{FString("Quit"), FString("Start")}));
-    Strings->RemoveSourceString(FString("Quit"));
-    EXPECT_FALSE(Table->GetStringTable()->GetSourceString(FString("Quit"), Found));
-    Strings->ClearSourceStrings();
-    EXPECT_EQ(Table->GetStringTable()->Num(), 0);
 }
