@@ -231,11 +231,12 @@ void UQuelvanDialogueMsgTextBlock::TypeDialogueMsgTick(float DeltaTime)
                         }
                         else if (DialogueMsgTime >= Speed)
                         {
-                            // In floating point and clamped to what is left, so no step can overflow.
-                            const double Steps = std::floor(double(DialogueMsgTime) / double(Speed));
+                            // In single precision, as the time and speed are kept, and clamped to what is
+                            // left, so no step can overflow: 0.5 s at 0.1 s a character makes 5.
+                            const float Steps = std::floor(DialogueMsgTime / Speed);
                             const int32 Left = Length - Block.CurrentCharIndex;
                             Block.CurrentCharIndex +=
-                                Steps >= double(Left) ? Left : FMath::Max(0, int32(Steps));
+                                Steps >= float(Left) ? Left : FMath::Max(0, int32(Steps));
                             DialogueMsgTime = 0.f;
                             if (UQuelvanTextBlock* TextWidget = Cast<UQuelvanTextBlock>(Block.Widget.Get()))
                             {

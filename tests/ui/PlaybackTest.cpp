@@ -507,3 +507,13 @@ TEST_F(PlaybackTest, PagesFrameByFrameAtThirtyAndSixtyFramesPerSecond)
         EXPECT_EQ(Shown(), "gh");
     }
 }
+
+TEST_F(PlaybackTest, CharactersPerStepInSinglePrecision)
+{
+    // 0.5 / 0.1 is 4.9999999 in double precision but 5 in single precision, as the block keeps its times.
+    Show("<text speed='0.1'>abcdefghij</text>");
+    Frame(0.5f);
+    EXPECT_EQ(Shown(), "abcde");
+    Frame(0.3f);
+    EXPECT_EQ(Shown(), "abcdefgh");
+}
