@@ -161,6 +161,8 @@ void UQuelvanDialogueMsgTextBlock::TypeDialogueMsgTick(float DeltaTime)
             }
             if (!bIsRepeatDialogueMsg && CurrentPageIndex + 1 >= NumPages)
             {
+                // The completion ends this arrival: a message resumed after it reports its end again.
+                bPageEndReported = false;
                 SetIsStartTickDialogueMsg(false, false);
                 OnDialogueMsgCompleteFunction.Broadcast();
                 OnDialogueMsgCompleteFunctionNative.Broadcast();

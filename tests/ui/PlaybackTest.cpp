@@ -517,3 +517,25 @@ TEST_F(PlaybackTest, CharactersPerStepInSinglePrecision)
     Frame(0.3f);
     EXPECT_EQ(Shown(), "abcdefgh");
 }
+
+TEST_F(PlaybackTest, ResumingACompletedMessageReportsItsEndAgain)
+{
+    FEventLog Log(*Block);
+    Show("<text>ab</text>");
+    Frames(5);
+    EXPECT_EQ(Log.Take(), (Events{"rebuild", "end0", "complete"}));
+    Block->ResumeDialogue();
+    Frame();
+    EXPECT_EQ(Log.Take(), (Events{"end0", "complete"}));
+    EXPECT_FALSE(Block->IsTickable());
+    // Within one arrival the end is still reported once: a middle page waits without repeats.
+    Block->bIsAutoNextDialogueMsgPage = false;
+    Show(ThreePages);
+    Block->SkipCurrentDialoguePage();
+    Log.Take();
+    Frames(3, 0.f);
+    Block->PauseDialogue();
+    Block->ResumeDialogue();
+    Frames(3, 0.f);
+    EXPECT_EQ(Log.Take(), (Events{"end0"}));
+}
