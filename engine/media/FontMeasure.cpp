@@ -354,6 +354,8 @@ void FSlateFontMeasure::NotifyFontObjectDestroyed(const UObject* FontObject)
     {
         Measurer->ForgetFontObject(FontObject);
     }
+    // A new font object may take the old one's address.
+    FSlateFontServices::Get().InvalidateMeasurements();
 }
 
 void FFreeTypeFontMeasure::ForgetFontObject(const UObject* FontObject)
@@ -376,4 +378,5 @@ void FSlateFontServices::SetFontMeasureService(std::shared_ptr<FSlateFontMeasure
 {
     // The FreeType measurer is kept, so putting it back keeps its font cache.
     MeasureService = InService ? std::move(InService) : FreeTypeService;
+    InvalidateMeasurements();
 }

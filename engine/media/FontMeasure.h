@@ -83,9 +83,14 @@ public:
     const std::shared_ptr<FSlateFontMeasure>& GetFontMeasureService() const { return MeasureService; }
     // Null puts the FreeType measurer back.
     void SetFontMeasureService(std::shared_ptr<FSlateFontMeasure> InService);
+    // Changes whenever a measurement made before may no longer hold: another service is installed or a
+    // font object goes away. Widgets that keep their measured size compare it.
+    uint32 GetMeasureGeneration() const { return MeasureGeneration; }
+    void InvalidateMeasurements() { ++MeasureGeneration; }
 
 private:
     FSlateFontServices();
     std::shared_ptr<FSlateFontMeasure> FreeTypeService;
     std::shared_ptr<FSlateFontMeasure> MeasureService;
+    uint32 MeasureGeneration = 1;
 };

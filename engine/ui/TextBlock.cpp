@@ -9,5 +9,12 @@ void UTextBlock::SetOpacity(float InOpacity)
 
 FVector2D UTextBlock::ComputeDesiredSize() const
 {
-    return FSlateFontServices::Get().GetFontMeasureService()->Measure(Text.ToString(), Font);
+    const FSlateFontServices& Services = FSlateFontServices::Get();
+    if (!bDesiredSizeKnown || DesiredSizeGeneration != Services.GetMeasureGeneration())
+    {
+        DesiredSize = Services.GetFontMeasureService()->Measure(Text.ToString(), Font);
+        DesiredSizeGeneration = Services.GetMeasureGeneration();
+        bDesiredSizeKnown = true;
+    }
+    return DesiredSize;
 }

@@ -1,4 +1,5 @@
 #include "EngineLoop.h"
+#include "FixedFontMeasure.h"
 #include "media/Texture.h"
 #include "object/Tickable.h"
 #include "ui/CanvasPanel.h"
@@ -54,6 +55,21 @@ public:
     }
     TWeakObjectPtr<const UWidget> Widget;
     std::vector<FVector2D> Seen;
+};
+
+// Fixed metrics that count the measurements asked of them.
+class FCountingMeasure : public FFixedFontMeasure
+{
+public:
+    mutable int32 Count = 0;
+
+protected:
+    FVector2D MeasureChars(std::u32string_view Text, int32 Start, int32 End, const FSlateFontInfo& Font,
+                           bool bKerning, float FontScale) const override
+    {
+        ++Count;
+        return FFixedFontMeasure::MeasureChars(Text, Start, End, Font, bKerning, FontScale);
+    }
 };
 
 class WidgetTest : public ::testing::Test
@@ -310,4 +326,35 @@ TEST_F(WidgetTest, ListViewReportsHoverAndSelection)
     View->ReleaseSlateResources(true);
     EXPECT_TRUE(View->GetDisplayedEntryWidgets().empty());
     EXPECT_EQ(View->GetTableView(), nullptr);
+}
+
+TEST_F(WidgetTest, TextBlockMeasuresOnlyAfterItsTextOrFontChanged)
+{
+    const auto Measure = std::make_shared<FCountingMeasure>();
+    FSlateFontServices::Get().SetFontMeasureService(Measure);
+    TObjectPtr<UTextBlock> Text = NewObject<UTextBlock>();
+    Text->SetText(FText::FromString(FString("abc")));
+    EXPECT_EQ(Text->GetDesiredSize(), FVector2D(30.f, 20.f));
+    EXPECT_EQ(Text->GetDesiredSize(), FVector2D(30.f, 20.f));
+    EXPECT_EQ(Measure->Count, 1);
+    // Colours and the outline colour leave the size alone.
+    Text->SetColorAndOpacity(FSlateColor(FLinearColor(1.f, 0.f, 0.f, 1.f)));
+    Text->SetFontOutlineColor(FLinearColor(0.f, 1.f, 0.f, 1.f));
+    Text->GetDesiredSize();
+    EXPECT_EQ(Measure->Count, 1);
+
+    Text->SetText(FText::FromString(FString("abcd")));
+    EXPECT_EQ(Text->GetDesiredSize(), FVector2D(40.f, 20.f));
+    FSlateFontInfo Bigger = Text->GetFont();
+    Bigger.Size = 40;
+    Text->SetFont(Bigger);
+    Text->GetDesiredSize();
+    EXPECT_EQ(Measure->Count, 3);
+
+    // Another measuring service measures again.
+    const auto Wider = std::make_shared<FCountingMeasure>();
+    Wider->CharWidth = 5.f;
+    FSlateFontServices::Get().SetFontMeasureService(Wider);
+    EXPECT_EQ(Text->GetDesiredSize(), FVector2D(20.f, 20.f));
+    FSlateFontServices::Get().SetFontMeasureService(nullptr);
 }
