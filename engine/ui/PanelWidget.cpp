@@ -15,6 +15,7 @@ UPanelSlot* UPanelWidget::AddChild(UWidget* Content)
     Content->Slot = NewSlot;
     Slots.emplace_back(NewSlot);
     OnSlotAdded(NewSlot);
+    InvalidateDrawingOrder();
     if (GetCachedWidget())
     {
         Content->TakeWidget();
@@ -48,7 +49,34 @@ bool UPanelWidget::RemoveChildAt(int32 Index)
     Removed->Parent.Reset();
     OnSlotRemoved(Removed);
     Removed->Content.Reset();
+    InvalidateDrawingOrder();
     return true;
+}
+
+std::shared_ptr<const UPanelWidget::FSlotList> UPanelWidget::GetSlotsInDrawingOrder() const
+{
+    if (bDrawingOrderStale)
+    {
+        // A list that a walk still holds stays as it is; the next walks get a new one.
+        if (!DrawingOrder || DrawingOrder.use_count() > 1)
+        {
+            DrawingOrder = std::make_shared<FSlotList>();
+        }
+        DrawingOrder->assign(Slots.begin(), Slots.end());
+        SortDrawingOrder(*DrawingOrder);
+        bDrawingOrderStale = false;
+    }
+    return DrawingOrder;
+}
+
+void UPanelWidget::InvalidateDrawingOrder()
+{
+    bDrawingOrderStale = true;
+    // Let go of slots that have left at once, unless a walk holds the list.
+    if (DrawingOrder && DrawingOrder.use_count() == 1)
+    {
+        DrawingOrder->clear();
+    }
 }
 
 void UPanelWidget::ClearChildren()
@@ -94,7 +122,8 @@ std::vector<UWidget*> UPanelWidget::GetAllChildren() const
 
 void UPanelWidget::GetHitTestChildren(std::vector<UWidget*>& OutChildren) const
 {
-    for (const auto& S : Slots)
+    const std::shared_ptr<const FSlotList> Order = GetSlotsInDrawingOrder();
+    for (const auto& S : *Order)
     {
         if (UWidget* Content = S->Content.Get())
         {
@@ -149,9 +178,9 @@ FVector2D UPanelWidget::ComputeDesiredSize() const
 
 void UPanelWidget::ArrangeChildren(const FGeometry& AllottedGeometry)
 {
-    // Copies, so a child may change the panel while it is laid out.
-    const std::vector<TObjectPtr<UPanelSlot>> Current = Slots;
-    for (const auto& S : Current)
+    // A child may change the panel while it is laid out; this walk keeps its list.
+    const std::shared_ptr<const FSlotList> Order = GetSlotsInDrawingOrder();
+    for (const auto& S : *Order)
     {
         if (UWidget* Content = S->Content.Get())
         {
@@ -181,9 +210,9 @@ FVector2D UVerticalBox::ComputeDesiredSize() const
 
 void UVerticalBox::ArrangeChildren(const FGeometry& AllottedGeometry)
 {
-    const std::vector<TObjectPtr<UPanelSlot>> Current = GetSlots();
+    const std::shared_ptr<const FSlotList> Order = GetSlotsInDrawingOrder();
     float Y = 0.f;
-    for (const auto& S : Current)
+    for (const auto& S : *Order)
     {
         const auto* BoxSlot = static_cast<const UVerticalBoxSlot*>(S.Get());
         UWidget* Content = S->Content.Get();

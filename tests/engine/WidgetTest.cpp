@@ -9,6 +9,7 @@
 #include "ui/TextBlock.h"
 #include "ui/Viewport.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace
@@ -55,6 +56,26 @@ public:
     }
     TWeakObjectPtr<const UWidget> Widget;
     std::vector<FVector2D> Seen;
+};
+
+// Runs a hook when it is laid out, and counts how often it was.
+class UArrangeHookWidget : public UWidget
+{
+    DECLARE_UCLASS(UArrangeHookWidget, UWidget, "/Script/EngineTests")
+
+public:
+    std::function<void()> OnArrange;
+    int32 Arranged = 0;
+
+protected:
+    void ArrangeChildren(const FGeometry&) override
+    {
+        ++Arranged;
+        if (OnArrange)
+        {
+            OnArrange();
+        }
+    }
 };
 
 // Fixed metrics that count the measurements asked of them.
@@ -357,4 +378,42 @@ TEST_F(WidgetTest, TextBlockMeasuresOnlyAfterItsTextOrFontChanged)
     FSlateFontServices::Get().SetFontMeasureService(Wider);
     EXPECT_EQ(Text->GetDesiredSize(), FVector2D(20.f, 20.f));
     FSlateFontServices::Get().SetFontMeasureService(nullptr);
+}
+
+TEST_F(WidgetTest, CanvasDrawsByZOrderAndEachWalkKeepsItsSlots)
+{
+    TObjectPtr<UCanvasPanel> Canvas = NewObject<UCanvasPanel>();
+    UArrangeHookWidget* A = NewObject<UArrangeHookWidget>();
+    UArrangeHookWidget* B = NewObject<UArrangeHookWidget>();
+    UArrangeHookWidget* C = NewObject<UArrangeHookWidget>();
+    Canvas->AddChildToCanvas(A);
+    UCanvasPanelSlot* BSlot = Canvas->AddChildToCanvas(B);
+    Canvas->AddChildToCanvas(C)->SetZOrder(-1);
+    const auto Order = [&Canvas]
+    {
+        std::vector<UWidget*> Children;
+        Canvas->GetHitTestChildren(Children);
+        return Children;
+    };
+    EXPECT_EQ(Order(), (std::vector<UWidget*>{C, A, B}));
+    BSlot->SetZOrder(-2);
+    EXPECT_EQ(Order(), (std::vector<UWidget*>{B, C, A}));
+
+    // A child that changes the canvas while it is laid out: the walk goes on over the slots it started
+    // with, less the one removed; the child added meanwhile is laid out from the next pass on.
+    UArrangeHookWidget* D = NewObject<UArrangeHookWidget>();
+    B->OnArrange = [&]
+    {
+        Canvas->RemoveChild(A);
+        Canvas->AddChildToCanvas(D);
+        B->OnArrange = nullptr;
+    };
+    Arranged(Canvas, FVector2D(100.f, 100.f));
+    EXPECT_EQ(B->Arranged, 1);
+    EXPECT_EQ(C->Arranged, 1);
+    EXPECT_EQ(A->Arranged, 0);
+    EXPECT_EQ(D->Arranged, 0);
+    Arranged(Canvas, FVector2D(100.f, 100.f));
+    EXPECT_EQ(D->Arranged, 1);
+    EXPECT_EQ(Order(), (std::vector<UWidget*>{B, C, D}));
 }
