@@ -1,0 +1,210 @@
+// The frame cost of a finished message that stays on screen: the block no longer ticks, so a frame is the
+// layout pass over its widgets (and the frame's other phases). It is measured for a 2,000- and a
+// 20,000-character message beside a canvas with as many plain widgets on the same viewport, in the same
+// run, with the allocations made per frame. The figures that matter: the ratio to the plain canvas (a
+// measurement per widget would make it large) and allocations per frame (should be 0).
+#include "QuelvanDialogueMsgTextBlock.h"
+
+#include "EngineLoop.h"
+#include "ui/Viewport.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <new>
+
+namespace
+{
+std::atomic<int64> Allocations{0};
+} // namespace
+
+// Every allocation of the program goes through here and is counted. g++ takes the free of a pointer
+// from a replaced operator new for a mismatch.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+void* operator new(std::size_t Size)
+{
+    ++Allocations;
+    if (void* P = std::malloc(Size ? Size : 1))
+    {
+        return P;
+    }
+    throw std::bad_alloc();
+}
+void operator delete(void* P) noexcept
+{
+    std::free(P);
+}
+void operator delete(void* P, std::size_t) noexcept
+{
+    std::free(P);
+}
+
+namespace
+{
+FString MakeMessage(int32 Chars)
+{
+    const FString Paragraph(
+        "The lantern flickered as the caravan crossed the dunes; <text color='#FFCC00'>golden sand</text> "
+        "drifted over the old road, and the <text ruby.text='かぜ'>wind</text> carried voices from the far "
+        "side of the valley. 旅人は砂漠を越えて東へ向かった。 Nobody spoke until the lights rose.<br/>");
+    FString Text;
+    while (Text.Len() + Paragraph.Len() <= Chars)
+    {
+        Text += Paragraph;
+    }
+    while (Text.Len() < Chars)
+    {
+        Text += FString("a ");
+    }
+    return Text;
+}
+
+constexpr float FrameTime = 1.f / 60.f;
+
+// A viewport with one root; its frames run until the root is laid out and idle.
+struct FScreen
+{
+    explicit FScreen(UWidget* Root)
+    {
+        Viewport = NewObject<UGameViewportClient>();
+        Viewport->SetViewportSize(FVector2D(1200.f, 1.0e7f));
+        Viewport->AddViewportWidgetContent(Root);
+    }
+    ~FScreen() { Viewport->RemoveAllViewportWidgets(); }
+    TObjectPtr<UGameViewportClient> Viewport;
+};
+
+// Frames of an idle screen: time per frame, allocations per frame and the widgets laid out.
+void RunIdleFrames(benchmark::State& State, int32 Widgets)
+{
+    const int64 Before = Allocations.load();
+    int64 Frames = 0;
+    for (auto _ : State)
+    {
+        FEngineLoop::Tick(FrameTime);
+        ++Frames;
+    }
+    State.counters["allocs_per_frame"] = double(Allocations.load() - Before) / double(Frames);
+    State.counters["widgets"] = double(Widgets);
+    State.counters["ns_per_widget"] =
+        benchmark::Counter(double(Frames) * double(Widgets > 0 ? Widgets : 1),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// A typed message shown to its end: the block has stopped ticking.
+void BM_IdleFinishedMessage(benchmark::State& State)
+{
+    TObjectPtr<UQuelvanDialogueMsgTextBlock> Block = NewObject<UQuelvanDialogueMsgTextBlock>();
+    Block->bIsDialogueMsgText = true;
+    Block->Text = FText::FromString(MakeMessage(int32(State.range(0))));
+    FScreen Screen(Block);
+    FEngineLoop::Tick(FrameTime);
+    FEngineLoop::Tick(FrameTime);
+    Block->SkipDialogue();
+    for (int32 I = 0; I < 10 && Block->IsTickable(); ++I)
+    {
+        FEngineLoop::Tick(FrameTime);
+    }
+    if (Block->IsTickable() || !Block->IsDialogueMsgCompleted())
+    {
+        State.SkipWithError("the message did not finish");
+        return;
+    }
+    FEngineLoop::Tick(FrameTime);
+    RunIdleFrames(State, Block->GetChildrenCount());
+}
+BENCHMARK(BM_IdleFinishedMessage)->Arg(2000)->Arg(20000)->Unit(benchmark::kNanosecond);
+
+// The same number of plain widgets on a canvas on the same kind of screen.
+void BM_IdlePlainCanvas(benchmark::State& State)
+{
+    TObjectPtr<UQuelvanDialogueMsgTextBlock> Sizer = NewObject<UQuelvanDialogueMsgTextBlock>();
+    Sizer->SetCachedGeometry(FGeometry(FVector2D(), FVector2D(1200.f, 1.0e7f)));
+    Sizer->Text = FText::FromString(MakeMessage(int32(State.range(0))));
+    Sizer->RebuildDialogue();
+    const int32 Widgets = Sizer->GetChildrenCount();
+    Sizer = nullptr;
+    CollectGarbage();
+
+    TObjectPtr<UCanvasPanel> Canvas = NewObject<UCanvasPanel>();
+    for (int32 I = 0; I < Widgets; ++I)
+    {
+        UCanvasPanelSlot* Slot = Canvas->AddChildToCanvas(NewObject<UWidget>());
+        Slot->SetAutoSize(true);
+        Slot->SetPosition(FVector2D(float(I % 40) * 30.f, float(I / 40) * 40.f));
+    }
+    FScreen Screen(Canvas);
+    FEngineLoop::Tick(FrameTime);
+    RunIdleFrames(State, Widgets);
+}
+BENCHMARK(BM_IdlePlainCanvas)->Arg(2000)->Arg(20000)->Unit(benchmark::kNanosecond);
+
+// Keeps the median time per iteration of each benchmark (or its only run) to print the ratios.
+class FRatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& Runs) override
+    {
+        for (const Run& R : Runs)
+        {
+            if (R.error_occurred)
+            {
+                continue;
+            }
+            const std::string Name = R.run_name.str();
+            if (R.run_type == Run::RT_Aggregate && R.aggregate_name == "median")
+            {
+                Times[Name] = R.GetAdjustedRealTime();
+                Medians[Name] = true;
+            }
+            else if (R.run_type == Run::RT_Iteration && !Medians[Name])
+            {
+                Times[Name] = R.GetAdjustedRealTime();
+                const auto Found = R.counters.find("allocs_per_frame");
+                Allocs[Name] = Found == R.counters.end() ? 0.0 : double(Found->second);
+            }
+        }
+        ConsoleReporter::ReportRuns(Runs);
+    }
+    double Time(const std::string& Name) const
+    {
+        const auto Found = Times.find(Name);
+        return Found == Times.end() ? 0.0 : Found->second;
+    }
+    std::map<std::string, double> Times;
+    std::map<std::string, double> Allocs;
+    std::map<std::string, bool> Medians;
+};
+} // namespace
+
+int main(int argc, char** argv)
+{
+    FLog::SetEcho(false);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    {
+        return 1;
+    }
+    FRatioReporter Reporter;
+    benchmark::RunSpecifiedBenchmarks(&Reporter);
+    benchmark::Shutdown();
+
+    for (const char* Chars : {"2000", "20000"})
+    {
+        const std::string Message = std::string("BM_IdleFinishedMessage/") + Chars;
+        const double Block = Reporter.Time(Message);
+        const double Plain = Reporter.Time(std::string("BM_IdlePlainCanvas/") + Chars);
+        if (Block > 0 && Plain > 0)
+        {
+            std::printf("\nidle finished message / plain canvas of as many widgets, %s chars: %.2f, "
+                        "%.2f allocations a frame\n",
+                        Chars, Block / Plain, Reporter.Allocs[Message]);
+        }
+    }
+    return 0;
+}
