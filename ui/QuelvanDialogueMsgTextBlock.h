@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuelvanButton.h"
+#include "QuelvanDialogueBlockName.h"
 #include "QuelvanDialogueSegmentInfo.h"
 #include "QuelvanDialogueStyleInfo.h"
 
@@ -43,7 +44,7 @@ struct FQuelvanDialogueBlockInfo
     TWeakObjectPtr<UWidget> RubyTextWidget;
     int32 CurrentCharIndex = 0;
     int32 SegmentReferenceIndex = -1;
-    FName Name;
+    FQuelvanDialogueBlockName Name;
     FVector2D BlockSize;
     FVector2D RubyTextBlockSize;
 };
@@ -322,8 +323,6 @@ protected:
     void PlaceHypertextButton(FQuelvanDialogueBlockInfo& InOutBlock, FVector2D InPosition);
     // Typing takes over from a finished rebuild.
     void HandOverToTyping();
-    // The block's name, a dot, Kind and the numbers (INDEX_NONE ends them), joined by dots.
-    FName MakeBlockName(const char* Kind, int32 First, int32 Second = INDEX_NONE, int32 Third = INDEX_NONE);
 
 private:
     // Counts the changes of the typing position from outside a step (rebuild, reset, page change), so a
@@ -331,10 +330,6 @@ private:
     uint32 TypingGeneration = 0;
     // The end of the shown page has been reported; cleared wherever the page-end timer is cleared.
     bool bPageEndReported = false;
-
-    FName BlockNameOwner;
-    FString BlockNamePrefix;
-    FString BlockNameScratch;
 
 public:
     // Events; each native twin is broadcast right after its reflected delegate.

@@ -7,56 +7,6 @@
 
 #include "media/FontMeasure.h"
 
-namespace
-{
-void AppendInt(std::u32string& Out, int32 Number)
-{
-    if (Number < 0)
-    {
-        Out.push_back(U'-');
-    }
-    char32_t Digits[12];
-    size_t Count = 0;
-    uint32 Value = Number < 0 ? 0u - uint32(Number) : uint32(Number);
-    do
-    {
-        Digits[Count++] = char32_t(U'0' + Value % 10);
-        Value /= 10;
-    } while (Value != 0);
-    while (Count > 0)
-    {
-        Out.push_back(Digits[--Count]);
-    }
-}
-} // namespace
-
-FName UQuelvanDialogueMsgTextBlock::MakeBlockName(const char* Kind, int32 First, int32 Second, int32 Third)
-{
-    // The same text as FString::Printf would give for "%s.%d.%d.%d", "%s.image%d" and
-    // "%s.PaperFlipbookWidget%d", made without formatting: a rebuild names every block.
-    if (BlockNameOwner != GetFName())
-    {
-        BlockNameOwner = GetFName();
-        BlockNamePrefix = GetName() + FString(".");
-    }
-    std::u32string& Text = BlockNameScratch.GetData();
-    Text = BlockNamePrefix.GetData();
-    for (const char* K = Kind; *K; ++K)
-    {
-        Text.push_back(char32_t(*K));
-    }
-    AppendInt(Text, First);
-    for (const int32 Number : {Second, Third})
-    {
-        if (Number != INDEX_NONE)
-        {
-            Text.push_back(U'.');
-            AppendInt(Text, Number);
-        }
-    }
-    return FName(BlockNameScratch);
-}
-
 void UQuelvanDialogueMsgTextBlock::PlaceHypertextButton(FQuelvanDialogueBlockInfo& InOutBlock,
                                                         FVector2D InPosition)
 {
@@ -175,7 +125,7 @@ FQuelvanDialogueBlockInfo UQuelvanDialogueMsgTextBlock::CreateTextBlockInfo(int3
 
     FQuelvanDialogueBlockInfo Block;
     Block.SegmentReferenceIndex = InSegmentIndex;
-    Block.Name = MakeBlockName("", InSegmentIndex, InStart, InEnd);
+    Block.Name = FQuelvanDialogueBlockName::MakeText(GetFName(), InSegmentIndex, InStart, InEnd);
     const int32 Start = FMath::Clamp(InStart, 0, Seg.Text.Len());
     const int32 End = FMath::Clamp(InEnd, Start, Seg.Text.Len());
     Block.MsgText = Seg.Text.Mid(Start, End - Start);
@@ -225,7 +175,7 @@ FQuelvanDialogueBlockInfo UQuelvanDialogueMsgTextBlock::CreateImageBlockInfo(int
     const FQuelvanDialogueSegmentInfo& Seg = SegmentInfoList[size_t(InSegmentIndex)];
     FQuelvanDialogueBlockInfo Block;
     Block.SegmentReferenceIndex = InSegmentIndex;
-    Block.Name = MakeBlockName("image", InSegmentIndex);
+    Block.Name = FQuelvanDialogueBlockName::MakeImage(GetFName(), InSegmentIndex);
     PreRunDecorators(Block);
 
     UQuelvanImage* Image = CreateImageWidget(Seg);
@@ -300,7 +250,7 @@ FQuelvanDialogueBlockInfo UQuelvanDialogueMsgTextBlock::CreateFlipbookBlockInfo(
     const FQuelvanDialogueSegmentInfo& Seg = SegmentInfoList[size_t(InSegmentIndex)];
     FQuelvanDialogueBlockInfo Block;
     Block.SegmentReferenceIndex = InSegmentIndex;
-    Block.Name = MakeBlockName("PaperFlipbookWidget", InSegmentIndex);
+    Block.Name = FQuelvanDialogueBlockName::MakeFlipbook(GetFName(), InSegmentIndex);
     PreRunDecorators(Block);
 
     UQuelvanFlipbookWidget* FlipbookWidget = CreateFlipbookWidget(Seg);
