@@ -342,6 +342,16 @@ FVector2D FFreeTypeFontMeasure::MeasureChars(std::u32string_view Text, int32 Sta
     return FVector2D(FMath::Max(0.f, Ems * Pixels), Face.Height * Pixels);
 }
 
+float FFreeTypeFontMeasure::Kerning(const FSlateFontInfo& InFontInfo, TCHAR Previous, TCHAR Current,
+                                    float FontScale) const
+{
+    FImpl::FFace& Face = *Impl->FaceFor(InFontInfo);
+    const float Pixels = FMath::Max(0.f, float(InFontInfo.Size) * PixelsPerPoint * FontScale);
+    const uint32 Left = Impl->GlyphOf(Face, Previous).Index;
+    const uint32 Right = Impl->GlyphOf(Face, Current).Index;
+    return Impl->KerningOf(Face, Left, Right) * Pixels;
+}
+
 float FFreeTypeFontMeasure::LineHeight(const FSlateFontInfo& InFontInfo, float FontScale) const
 {
     const FImpl::FFace& Face = *Impl->FaceFor(InFontInfo);
