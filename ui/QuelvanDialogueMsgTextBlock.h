@@ -15,6 +15,8 @@
 
 class FSlateFontMeasure;
 class FXmlNode;
+struct FQuelvanDialogueLaidOutText;
+struct FQuelvanDialogueLayoutSettings;
 class UQuelvanDialogueMsgTextBlock;
 class UQuelvanFlipbookWidget;
 class UQuelvanImage;
@@ -95,28 +97,6 @@ DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FOnQuelvanDialogueCustomEvent, cons
                                              const FQuelvanDialogueSegmentInfo&, InSegInfo);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnQuelvanDialogueCharAdvancedEvent,
                                             const FQuelvanDialogueBlockInfo&, InCurrentBlockInfo);
-
-// Where one line layout pass stands: the pen (where the next block starts), the width already placed on
-// the last line and, inside a text segment, the pending range [PendingStart, Cursor) of characters
-// accepted for the last line but not yet made into a block.
-struct FQuelvanDialogueLayoutState
-{
-    FVector2D Pen;
-    float RunningWidth = 0.f;
-    int32 SegmentIndex = INDEX_NONE;
-    int32 PendingStart = 0;
-    int32 Cursor = 0;
-    const FSlateFontMeasure* Measure = nullptr;
-};
-
-enum class EQuelvanDialogueWrapResult : uint8
-{
-    Fits,
-    // The line was closed and a new one opened; the character at the cursor is still to be placed.
-    Wrapped,
-    // As Wrapped, but the character at the cursor fitted nowhere and was placed on the closed line.
-    WrappedAfterCharacter,
-};
 
 // The dialogue message widget: a canvas that shows one rich-text message and types it out character by
 // character, page by page.
@@ -243,18 +223,8 @@ public:
     virtual UQuelvanTextBlock* CreateTextWidget(const FQuelvanDialogueSegmentInfo& InSegInfo);
     virtual UQuelvanTextBlock* CreateRubyTextWidget(const FQuelvanDialogueSegmentInfo& InSegInfo);
 
-    // Text layout inside one segment; the state's segment, pending range and cursor are set.
-    void LayoutTextNormal(FQuelvanDialogueLayoutState& State);
-    void LayoutTextBreakAll(FQuelvanDialogueLayoutState& State);
-    // Places the characters from the cursor up to End one at a time.
-    void BreakWordByCharacters(FQuelvanDialogueLayoutState& State, int32 End);
-    EQuelvanDialogueWrapResult WrapLineIfNeeded(FQuelvanDialogueLayoutState& State, float InWidth,
-                                                bool bForced);
-    // A line feed or carriage return at the cursor ends the line.
-    void HandleLineBreakCharacter(FQuelvanDialogueLayoutState& State);
-
-    FQuelvanDialogueBlockInfo CreateTextBlockInfo(int32 InSegmentIndex, int32 InStart, int32 InEnd,
-                                                  FVector2D InPen);
+    // The block of a text range the layout placed, with its text and ruby widgets.
+    FQuelvanDialogueBlockInfo CreateTextBlockInfo(const FQuelvanDialogueLaidOutText& InText);
     // Puts a text or ruby widget on the canvas in an auto-sized slot, styled and (unless typed) filled.
     UCanvasPanelSlot* PlaceTextWidget(UQuelvanTextBlock* InWidget, const FString& InText,
                                       const FSlateColor& InColor, const FSlateColor& InShadowColor,
@@ -304,18 +274,9 @@ protected:
 
     // The width a line may use: the auto-sized canvas slot's stored width, else the painted width.
     float FindAvailableWidth() const;
-    float GetBlockFontSize() const { return float(Font.Size); }
-    // The top of the last line.
-    float GetLineTop() const;
-    void CloseLastLine(const FQuelvanDialogueLayoutState& State);
-    FQuelvanDialogueLineInfo& AppendLine();
-    void LayoutInlineItem(FQuelvanDialogueLayoutState& State, int32 InSegmentIndex);
-    // Builds a block for the pending range at the pen, adds it to the last line and starts a new pending
-    // range at the cursor.
-    void FlushPendingRange(FQuelvanDialogueLayoutState& State);
-    // Resolves the segment's sound, then appends the block to the last line; FallbackY is the line
-    // position when the block has no widget in a canvas slot.
-    void AddBlockToLine(FQuelvanDialogueBlockInfo&& InBlock, float FallbackY);
+    // Runs the layout stage over the segments into the lines, making every block's widgets as the
+    // layout reaches it; answers the characters of all blocks.
+    int32 BuildCanvas(const FQuelvanDialogueLayoutSettings& InSettings, const FSlateFontMeasure& InMeasure);
     void ResolveSegmentSound(FQuelvanDialogueSegmentInfo& InOutSegInfo);
     // The hyperlink button behind a block, and moving it with its block.
     void CreateHypertextButton(FQuelvanDialogueBlockInfo& InOutBlock, UCanvasPanelSlot* InSlot,
@@ -325,6 +286,19 @@ protected:
     void HandOverToTyping();
 
 private:
+    friend class FQuelvanDialogueCanvasBuilder;
+
+    // The text block being made, and its size as the layout summed it: UpdateBlockSize takes it while no
+    // decorator can have changed the block. The ruby size is kept per segment the same way.
+    struct FBlockInBuild
+    {
+        const FQuelvanDialogueBlockInfo* Block = nullptr;
+        FVector2D TextSize;
+        int32 RubySegment = INDEX_NONE;
+        FVector2D RubySize;
+    };
+    FBlockInBuild BlockInBuild;
+
     // Counts the changes of the typing position from outside a step (rebuild, reset, page change), so a
     // step whose handlers made one ends instead of working on records that moved.
     uint32 TypingGeneration = 0;
