@@ -1,9 +1,10 @@
 #pragma once
 
 #include "QuelvanButton.h"
-#include "QuelvanDialogueBlockName.h"
+#include "QuelvanDialogueLineInfo.h"
 #include "QuelvanDialogueSegmentInfo.h"
 #include "QuelvanDialogueStyleInfo.h"
+#include "QuelvanDialogueTypingCursor.h"
 
 #include "core/Text.h"
 #include "object/Delegate.h"
@@ -34,44 +35,6 @@ enum class EQuelvanDialogueTextOverflowWarpMethod_DEPRECATED : uint8
     Normal = 0,
     BreakAll = 1,
     Invalidated = 2,
-};
-
-// One widget's worth of a segment: a character range of a text segment on one line, or one image.
-struct FQuelvanDialogueBlockInfo
-{
-    FString MsgText;
-    TWeakObjectPtr<UWidget> Widget;
-    TWeakObjectPtr<UWidget> BackgroundButton;
-    FString RubyText;
-    TWeakObjectPtr<UWidget> RubyTextWidget;
-    int32 CurrentCharIndex = 0;
-    int32 SegmentReferenceIndex = -1;
-    FQuelvanDialogueBlockName Name;
-    FVector2D BlockSize;
-    FVector2D RubyTextBlockSize;
-};
-
-struct FQuelvanDialogueLineInfo
-{
-    int32 CurrentDialogueBlockIndex = 0;
-    int32 MaxLineHeight = 0;
-    int32 LineWidth = 0;
-    std::vector<FQuelvanDialogueBlockInfo> DialogueBlockInfoList;
-    FVector2D Position;
-    bool bNewPage = false;
-};
-
-struct FQuelvanDialoguePageInfo
-{
-    int32 StartLineIndex = -1;
-    // One past the last line.
-    int32 EndLineIndex = -1;
-    float PageHeight = 0.f;
-};
-
-struct FQuelvanDialogueDialoguePageResult
-{
-    int32 PageIndex = -1;
 };
 
 // Options of a hyperlink reference; keys compare without regard to case.
@@ -166,12 +129,10 @@ public:
     }
     const FText& GetText() const { return Text; }
     ETextJustify::Type GetJustification() const { return Justification; }
-    int32 GetCurrentPageIndex() const { return CurrentPageIndex; }
+    int32 GetCurrentPageIndex() const { return Cursor.GetPageIndex(); }
 
-    // The tick body.
+    // The tick body: a pending rebuild, or the end of the shown page, or one step of the current block.
     void TypeDialogueMsgTick(float DeltaTime);
-    void PlaySegmentSound(FQuelvanDialogueSegmentInfo& InOutSegInfo);
-    void TriggerCustomEvent(FQuelvanDialogueSegmentInfo& InOutSegInfo);
     void UpdateAutoNextDialogueMsgPageInterval();
 
     // Hyperlinks.
@@ -266,6 +227,20 @@ protected:
     // Places a block's widgets for the shown page, as typing and skipping do.
     void PlaceTypedBlock(const FQuelvanDialogueLineInfo& InLine, FQuelvanDialogueBlockInfo& InBlock,
                          const FQuelvanDialogueSegmentInfo& InSegInfo);
+    // The steps of a tick. Each answers false when a handler moved the typing elsewhere (the records it
+    // worked on may have moved), which ends the tick.
+    float EffectiveDeltaTime(float DeltaTime) const;
+    void TickRebuild();
+    void TickPageEnd(float DeltaTime);
+    void TickCurrentBlock(float DeltaTime);
+    bool TypeTextBlock(FQuelvanDialogueLineInfo& InOutLine, FQuelvanDialogueBlockInfo& InOutBlock,
+                       int32 InSegmentIndex);
+    bool RevealInlineBlock(FQuelvanDialogueLineInfo& InOutLine, FQuelvanDialogueBlockInfo& InOutBlock,
+                           int32 InSegmentIndex);
+    bool RevealHypertextBlock(FQuelvanDialogueLineInfo& InOutLine, const FQuelvanDialogueBlockInfo& InBlock);
+    // The segment's sound and custom event, once per typing run each.
+    void PlaySegmentSound(int32 InSegmentIndex);
+    void TriggerCustomEvent(int32 InSegmentIndex);
     bool IsValidSegmentIndex(int32 InIndex) const
     {
         return InIndex >= 0 && size_t(InIndex) < SegmentInfoList.size();
@@ -299,11 +274,8 @@ private:
     };
     FBlockInBuild BlockInBuild;
 
-    // Counts the changes of the typing position from outside a step (rebuild, reset, page change), so a
-    // step whose handlers made one ends instead of working on records that moved.
-    uint32 TypingGeneration = 0;
-    // The end of the shown page has been reported; cleared wherever the page-end timer is cleared.
-    bool bPageEndReported = false;
+    // Where typing stands and what it has done.
+    FQuelvanDialogueTypingCursor Cursor;
 
 public:
     // Events; each native twin is broadcast right after its reflected delegate.
@@ -369,12 +341,6 @@ public:
     std::vector<FQuelvanDialoguePageInfo> PageInfoList;
     int32 TotalTextLength = 0;
     float MaxLineWidth = 0.f;
-    int32 CurrentLineIndex = 0;
-    int32 CurrentPageIndex = 0;
-    float DialogueMsgTime = 0.f;
-    float RepeatDialogueMsgTime = 0.f;
-    float AutoNextDialogueMsgPageTime = 0.f;
     float AutoNextDialogueMsgPageInterval = 1.f;
     bool bRebuildDialogueRequested = false;
-    float PageOffsetY = 0.f;
 };
