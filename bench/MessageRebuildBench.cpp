@@ -61,16 +61,16 @@ void BM_Rebuild(benchmark::State& State)
     {
         Block->RebuildDialogue();
         CollectGarbage();
-        benchmark::DoNotOptimize(Block->LineInfoList.data());
+        benchmark::DoNotOptimize(Block->GetLineInfoList().data());
     }
     size_t Blocks = 0;
-    for (const FQuelvanDialogueLineInfo& Line : Block->LineInfoList)
+    for (const FQuelvanDialogueLineInfo& Line : Block->GetLineInfoList())
     {
         Blocks += Line.DialogueBlockInfoList.size();
     }
     State.counters["chars"] = double(Block->Text.ToString().Len());
-    State.counters["laid_out"] = double(Block->TotalTextLength);
-    State.counters["lines"] = double(Block->LineInfoList.size());
+    State.counters["laid_out"] = double(Block->GetTextLength());
+    State.counters["lines"] = double(Block->GetLineInfoList().size());
     State.counters["blocks"] = double(Blocks);
     State.counters["widgets"] = double(Block->GetChildrenCount());
 }
@@ -88,7 +88,7 @@ void BM_MeasureOnly(benchmark::State& State)
     for (auto _ : State)
     {
         float Width = 0.f;
-        for (const FQuelvanDialogueSegmentInfo& Seg : Block->SegmentInfoList)
+        for (const FQuelvanDialogueSegmentInfo& Seg : Block->GetSegmentInfoList())
         {
             if (Seg.SegmentType != EQuelvanDialogueSegmentType::Text)
             {

@@ -62,7 +62,7 @@ void BM_TypingFrame(benchmark::State& State)
         }
     }
     State.counters["chars"] = double(Block->GetTextLength());
-    State.counters["lines"] = double(Block->LineInfoList.size());
+    State.counters["lines"] = double(Block->GetLineInfoList().size());
 }
 BENCHMARK(BM_TypingFrame)->Arg(200)->Arg(20000)->Unit(benchmark::kNanosecond);
 

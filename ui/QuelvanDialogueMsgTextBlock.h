@@ -277,6 +277,9 @@ private:
     // Where typing stands and what it has done.
     FQuelvanDialogueTypingCursor Cursor;
 
+    // Calls each decorator on a copy of the block and its segment and writes the copies back.
+    template <typename Fn> void RunEachDecorator(FQuelvanDialogueBlockInfo& InOutBlock, Fn&& Call);
+
 public:
     // Events; each native twin is broadcast right after its reflected delegate.
     FOnQuelvanHypertextEvent OnHypertextClickedDelegate;
@@ -333,9 +336,23 @@ public:
     FMargin LineMargin{30.f, 10.f, 30.f, 5.f};
     TSubclassOf<UQuelvanButton> DefaultButtonStyleWidgetClass;
     std::vector<TSubclassOf<UQuelvanDialogueMsgDecorator>> DecoratorClasses;
-    std::vector<TObjectPtr<UQuelvanDialogueStyleInfo>> StyleInfoList;
 
-    // Build results and playback state.
+    // The build results, for reading; the block alone changes them.
+    const std::vector<TObjectPtr<UQuelvanDialogueStyleInfo>>& GetStyleInfoList() const
+    {
+        return StyleInfoList;
+    }
+    const std::vector<FQuelvanDialogueSegmentInfo>& GetSegmentInfoList() const { return SegmentInfoList; }
+    const std::vector<FQuelvanDialogueLineInfo>& GetLineInfoList() const { return LineInfoList; }
+    const std::vector<FQuelvanDialoguePageInfo>& GetPageInfoList() const { return PageInfoList; }
+    // The usable width of a line in the last build.
+    float GetMaxLineWidth() const { return MaxLineWidth; }
+    float GetAutoNextDialogueMsgPageInterval() const { return AutoNextDialogueMsgPageInterval; }
+
+private:
+    // The style tables made from StyleInfoClassList, then the stages' results: segments (markup), lines
+    // and pages (layout; the lines hold the blocks with their widgets, made by the canvas build).
+    std::vector<TObjectPtr<UQuelvanDialogueStyleInfo>> StyleInfoList;
     std::vector<FQuelvanDialogueSegmentInfo> SegmentInfoList;
     std::vector<FQuelvanDialogueLineInfo> LineInfoList;
     std::vector<FQuelvanDialoguePageInfo> PageInfoList;
