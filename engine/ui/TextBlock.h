@@ -22,6 +22,11 @@ class UTextLayoutWidget : public UWidget
 
 public:
     virtual void SetJustification(ETextJustify::Type InJustification) { Justification = InJustification; }
+    void ResetToDefaults() override
+    {
+        UWidget::ResetToDefaults();
+        Justification = ETextJustify::Left;
+    }
 
     ETextJustify::Type Justification = ETextJustify::Left;
 };
@@ -56,6 +61,7 @@ public:
     }
     // The outline's colour does not change the measured size.
     void SetFontOutlineColor(FLinearColor InColor) { Font.OutlineSettings.OutlineColor = InColor; }
+    void ResetToDefaults() override;
 
     FSlateColor ColorAndOpacity{FLinearColor::White};
     FVector2D ShadowOffset{1.f, 1.f};
