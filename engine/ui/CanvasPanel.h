@@ -65,6 +65,13 @@ public:
     void SetZOrder(int32 InZOrder);
     int32 GetZOrder() const { return ZOrder; }
 
+    void ResetToDefaults() override
+    {
+        LayoutData = FAnchorData();
+        bAutoSize = false;
+        ZOrder = 0;
+    }
+
     // The child's rectangle inside a canvas of the given size: (left, top) and (width, height).
     void ComputeChildRect(FVector2D CanvasSize, FVector2D& OutPosition, FVector2D& OutSize) const;
 

@@ -9,18 +9,31 @@ UPanelSlot* UPanelWidget::AddChild(UWidget* Content)
     // Keeps the widget alive while it moves between panels.
     const TObjectPtr<UWidget> Keep(Content);
     Content->RemoveFromParent();
-    UPanelSlot* NewSlot = NewObject<UPanelSlot>(this, GetSlotClass());
+    TObjectPtr<UPanelSlot> NewSlot;
+    while (!NewSlot && !SpareSlots.empty())
+    {
+        NewSlot = SpareSlots.back().Get();
+        SpareSlots.pop_back();
+    }
+    if (NewSlot)
+    {
+        NewSlot->ResetToDefaults();
+    }
+    else
+    {
+        NewSlot = NewObject<UPanelSlot>(this, GetSlotClass());
+    }
     NewSlot->Content = Content;
     NewSlot->Parent = this;
     Content->Slot = NewSlot;
-    Slots.emplace_back(NewSlot);
+    Slots.push_back(NewSlot);
     OnSlotAdded(NewSlot);
     InvalidateDrawingOrder();
     if (GetCachedWidget())
     {
         Content->TakeWidget();
     }
-    return NewSlot;
+    return NewSlot.Get();
 }
 
 bool UPanelWidget::RemoveChild(UWidget* Content)
@@ -50,6 +63,19 @@ bool UPanelWidget::RemoveChildAt(int32 Index)
     OnSlotRemoved(Removed);
     Removed->Content.Reset();
     InvalidateDrawingOrder();
+    // Nobody else holds the slot: it waits for the next child, gone to everyone else as if collected.
+    if (Removed->GetStrongRefCount() == 1 && Removed->GetClass() == GetSlotClass())
+    {
+        Removed->RenewIdentity();
+        // Collected spares are dropped whenever the list has doubled, not on every removal.
+        if (SpareSlots.size() >= SparesToCompactAt)
+        {
+            std::erase_if(SpareSlots,
+                          [](const TWeakObjectPtr<UPanelSlot>& Spare) { return !Spare.IsValid(); });
+            SparesToCompactAt = FMath::Max<size_t>(64, 2 * SpareSlots.size());
+        }
+        SpareSlots.emplace_back(Removed.Get());
+    }
     return true;
 }
 

@@ -10,11 +10,17 @@ class UPanelSlot : public UObject
     DECLARE_UCLASS(UPanelSlot, UObject, "/Script/UMG")
 
 public:
+    // Puts the layout data back to that of a new slot; each slot class resets its own.
+    virtual void ResetToDefaults() {}
+
     TWeakObjectPtr<UPanelWidget> Parent;
     TObjectPtr<UWidget> Content;
 };
 
-// A widget with children. The panel holds its slots; removing a child takes its slot away.
+// A widget with children. The panel holds its slots; removing a child takes its slot away. A slot that
+// leaves with nobody else holding it gets a new identity at once (weak pointers to it go stale, as after
+// its collection), and until the next collection the panel gives it, reset, to the next child added: a
+// panel that rebuilds its children in one go reuses their slots instead of making and collecting them.
 //
 // The panel keeps its slots in drawing order (the order of its children, unless the panel sorts them)
 // between changes, shared with the walks over it: a change makes the next walk take a fresh list, so a
@@ -61,6 +67,9 @@ protected:
 
 private:
     std::vector<TObjectPtr<UPanelSlot>> Slots;
+    // Held weakly: a spare slot lasts until the next collection.
+    std::vector<TWeakObjectPtr<UPanelSlot>> SpareSlots;
+    size_t SparesToCompactAt = 64;
     mutable std::shared_ptr<FSlotList> DrawingOrder;
     mutable bool bDrawingOrderStale = true;
 };
@@ -72,6 +81,7 @@ class UVerticalBoxSlot : public UPanelSlot
 
 public:
     void SetPadding(FMargin InPadding) { Padding = InPadding; }
+    void ResetToDefaults() override { Padding = FMargin(); }
 
     FMargin Padding;
 };

@@ -417,3 +417,62 @@ TEST_F(WidgetTest, CanvasDrawsByZOrderAndEachWalkKeepsItsSlots)
     EXPECT_EQ(D->Arranged, 1);
     EXPECT_EQ(Order(), (std::vector<UWidget*>{B, C, D}));
 }
+
+TEST_F(WidgetTest, SlotsAreReusedUntilTheNextCollection)
+{
+    TObjectPtr<UCanvasPanel> Canvas = NewObject<UCanvasPanel>();
+    UCanvasPanelSlot* First = Canvas->AddChildToCanvas(NewObject<UWidget>());
+    First->SetPosition(FVector2D(5.f, 6.f));
+    First->SetAutoSize(true);
+    First->SetZOrder(3);
+    const TWeakObjectPtr<UPanelSlot> OldSlot = First;
+    Canvas->ClearChildren();
+    // A removed slot is gone to everyone at once; the next child gets it back as a new slot.
+    EXPECT_FALSE(OldSlot.IsValid());
+    UWidget* Next = NewObject<UWidget>();
+    UCanvasPanelSlot* Reused = Canvas->AddChildToCanvas(Next);
+    EXPECT_EQ(Reused, First);
+    EXPECT_EQ(Reused->GetPosition(), FVector2D());
+    EXPECT_EQ(Reused->GetSize(), FVector2D(100.f, 30.f));
+    EXPECT_FALSE(Reused->GetAutoSize());
+    EXPECT_EQ(Reused->GetZOrder(), 0);
+    EXPECT_EQ(Next->GetSlot(), Reused);
+    EXPECT_EQ(Reused->Content.Get(), Next);
+
+    // A spare slot lasts until the collection.
+    const TWeakObjectPtr<UPanelSlot> Spare = Reused;
+    Canvas->ClearChildren();
+    CollectGarbage();
+    EXPECT_FALSE(Spare.IsValid());
+    EXPECT_NE(Canvas->AddChildToCanvas(NewObject<UWidget>()), nullptr);
+
+    // A slot that someone else holds is never handed out again.
+    TObjectPtr<UPanelSlot> Held = Canvas->GetSlots()[0];
+    Canvas->ClearChildren();
+    EXPECT_NE(Canvas->AddChildToCanvas(NewObject<UWidget>()), Held.Get());
+}
+
+TEST_F(WidgetTest, ResetToDefaultsGivesANewWidgetsProperties)
+{
+    TObjectPtr<UTextBlock> Used = NewObject<UTextBlock>();
+    Used->SetText(FText::FromString(FString("old")));
+    Used->SetColorAndOpacity(FSlateColor(FLinearColor(1.f, 0.f, 0.f, 1.f)));
+    Used->SetShadowOffset(FVector2D(3.f, 3.f));
+    Used->SetJustification(ETextJustify::Right);
+    Used->SetVisibility(ESlateVisibility::Hidden);
+    Used->SetRenderOpacity(0.5f);
+    Used->SetRenderTranslation(FVector2D(4.f, 4.f));
+    Used->SetCachedGeometry(FGeometry(FVector2D(1.f, 1.f), FVector2D(9.f, 9.f)));
+    Used->ResetToDefaults();
+    TObjectPtr<UTextBlock> Fresh = NewObject<UTextBlock>();
+    EXPECT_TRUE(Used->GetText().IsEmpty());
+    EXPECT_EQ(Used->GetColorAndOpacity(), Fresh->GetColorAndOpacity());
+    EXPECT_EQ(Used->GetShadowOffset(), Fresh->GetShadowOffset());
+    EXPECT_EQ(Used->GetShadowColorAndOpacity(), Fresh->GetShadowColorAndOpacity());
+    EXPECT_EQ(Used->GetFont(), Fresh->GetFont());
+    EXPECT_EQ(Used->Justification, Fresh->Justification);
+    EXPECT_EQ(Used->GetVisibility(), Fresh->GetVisibility());
+    EXPECT_EQ(Used->GetRenderOpacity(), Fresh->GetRenderOpacity());
+    EXPECT_TRUE(Used->GetRenderTransform().IsIdentity());
+    EXPECT_EQ(Used->GetCachedGeometry(), FGeometry());
+}
