@@ -2,6 +2,7 @@
 
 #include "QuelvanButton.h"
 #include "QuelvanDialogueLineInfo.h"
+#include "QuelvanDialogueMsgWidgetPool.h"
 #include "QuelvanDialogueSegmentInfo.h"
 #include "QuelvanDialogueStyleInfo.h"
 #include "QuelvanDialogueTypingCursor.h"
@@ -276,6 +277,10 @@ private:
 
     // Where typing stands and what it has done.
     FQuelvanDialogueTypingCursor Cursor;
+    // The text widgets of the last build, for the next one.
+    FQuelvanDialogueMsgWidgetPool TextWidgetPool;
+    // Removes every child, keeping the text widgets that can serve the next build.
+    void ClearChildrenForRebuild();
 
     // Calls each decorator on a copy of the block and its segment and writes the copies back.
     template <typename Fn> void RunEachDecorator(FQuelvanDialogueBlockInfo& InOutBlock, Fn&& Call);

@@ -32,13 +32,24 @@ UQuelvanDialogueMsgTextBlock::CreateFlipbookWidget(const FQuelvanDialogueSegment
 UQuelvanTextBlock*
 UQuelvanDialogueMsgTextBlock::CreateTextWidget(const FQuelvanDialogueSegmentInfo& /*InSegInfo*/)
 {
+    // A text widget of the last build serves as a new one.
+    if (UQuelvanTextBlock* Kept = TextWidgetPool.Take(GetCachedWidget() != nullptr))
+    {
+        return Kept;
+    }
     return NewObject<UQuelvanTextBlock>(GetOuter());
 }
 
 UQuelvanTextBlock*
-UQuelvanDialogueMsgTextBlock::CreateRubyTextWidget(const FQuelvanDialogueSegmentInfo& /*InSegInfo*/)
+UQuelvanDialogueMsgTextBlock::CreateRubyTextWidget(const FQuelvanDialogueSegmentInfo& InSegInfo)
 {
-    return NewObject<UQuelvanTextBlock>(GetOuter());
+    return UQuelvanDialogueMsgTextBlock::CreateTextWidget(InSegInfo);
+}
+
+void UQuelvanDialogueMsgTextBlock::ClearChildrenForRebuild()
+{
+    TextWidgetPool.Gather(*this, GetOuter());
+    ClearChildren();
 }
 
 const FQuelvanDialogueSegmentInfoStyle*

@@ -23,7 +23,7 @@ float UQuelvanDialogueMsgTextBlock::FindAvailableWidth() const
 
 void UQuelvanDialogueMsgTextBlock::BuildLineInfoList()
 {
-    ClearChildren();
+    ClearChildrenForRebuild();
     LineInfoList.clear();
 
     const float Width = FindAvailableWidth();
@@ -39,6 +39,8 @@ void UQuelvanDialogueMsgTextBlock::BuildLineInfoList()
     // Held for the pass: a handler that installs another measurer does not pull it away.
     const std::shared_ptr<FSlateFontMeasure> Measure = FSlateFontServices::Get().GetFontMeasureService();
     TotalTextLength += BuildCanvas(Settings, *Measure);
+    // Kept widgets this build did not need go now.
+    TextWidgetPool.Release();
 }
 
 void UQuelvanDialogueMsgTextBlock::BuildPageInfoList()

@@ -719,7 +719,7 @@ void UQuelvanDialogueMsgTextBlock::SetTextAndRebuildDialogue(FText&& InText)
         return;
     }
     Text = std::move(InText);
-    ClearChildren();
+    ClearChildrenForRebuild();
     RequestRebuildDialogue();
 }
 
