@@ -22,7 +22,7 @@ protected:
             {
                 for (const TWeakObjectPtr<UWidget>& W : {B.Widget, B.RubyTextWidget})
                 {
-                    if (W.IsValid())
+                    if (Cast<UQuelvanTextBlock>(W.Get()))
                     {
                         Ids.push_back(W->GetUniqueID());
                     }
