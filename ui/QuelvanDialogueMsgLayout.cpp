@@ -350,7 +350,7 @@ void FQuelvanDialogueMsgLayout::LayOutTextBreakAll()
 
 void FQuelvanDialogueMsgLayout::GrowLineHeight(FQuelvanDialogueLineInfo& InOutLine,
                                                const FQuelvanDialogueSegmentInfo& InSeg, FVector2D InSize,
-                                               const FSlateFontMeasure& InMeasure)
+                                               const FSlateFontMeasure* InMeasure)
 {
     const auto Grow = [&InOutLine](double Height)
     {
@@ -367,7 +367,9 @@ void FQuelvanDialogueMsgLayout::GrowLineHeight(FQuelvanDialogueLineInfo& InOutLi
         return;
     }
     // The ruby line is as high as its first character; an empty ruby text as high as an empty string.
-    const float RubyHeight = InMeasure.Measure(*Ruby.Text, 0, 1, Ruby.Font, false).Y;
+    const FSlateFontMeasure& Measure =
+        InMeasure ? *InMeasure : *FSlateFontServices::Get().GetFontMeasureService();
+    const float RubyHeight = Measure.Measure(*Ruby.Text, 0, 1, Ruby.Font, false).Y;
     const float RubyTop = FMath::Abs(Ruby.PaddingMargin.Top);
     if (RubyTop > SMALL_NUMBER)
     {

@@ -77,9 +77,9 @@ public:
     // How far a line's widgets move right for the justification.
     static float JustificationOffset(float InMaxLineWidth, int32 InLineWidth, ETextJustify::Type InJustify);
     // The line's height grows to the piece's height below the segment's top padding, and to the ruby
-    // line above it.
+    // line above it (measured with the given measurer, or the font services' when there is none).
     static void GrowLineHeight(FQuelvanDialogueLineInfo& InOutLine, const FQuelvanDialogueSegmentInfo& InSeg,
-                               FVector2D InSize, const FSlateFontMeasure& InMeasure);
+                               FVector2D InSize, const FSlateFontMeasure* InMeasure);
 
 private:
     enum class EWrap : uint8

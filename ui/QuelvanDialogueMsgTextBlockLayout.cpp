@@ -78,8 +78,7 @@ void UQuelvanDialogueMsgTextBlock::UpdateLineHeight(FQuelvanDialogueLineInfo& In
                                                     const FQuelvanDialogueSegmentInfo& InSegInfo,
                                                     FVector2D InSize)
 {
-    FQuelvanDialogueMsgLayout::GrowLineHeight(InOutLine, InSegInfo, InSize,
-                                              *FSlateFontServices::Get().GetFontMeasureService());
+    FQuelvanDialogueMsgLayout::GrowLineHeight(InOutLine, InSegInfo, InSize, nullptr);
 }
 
 void UQuelvanDialogueMsgTextBlock::PlaceRubyText(FVector2D InPosition, FQuelvanDialogueBlockInfo& InBlock,

@@ -67,7 +67,7 @@ public:
     void UpdateLineHeight(FQuelvanDialogueLineInfo& InOutLine, const FQuelvanDialogueSegmentInfo& InSeg,
                           FVector2D InSize) override
     {
-        FQuelvanDialogueMsgLayout::GrowLineHeight(InOutLine, InSeg, InSize, Measure);
+        FQuelvanDialogueMsgLayout::GrowLineHeight(InOutLine, InSeg, InSize, &Measure);
     }
 
     const std::vector<FQuelvanDialogueSegmentInfo>& Segments;
