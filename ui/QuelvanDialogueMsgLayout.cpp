@@ -220,7 +220,7 @@ void FQuelvanDialogueMsgLayout::HandleLineBreakCharacter()
 FQuelvanDialogueMsgLayout::EWrap FQuelvanDialogueMsgLayout::WrapLineIfNeeded(float InWidth, FVector2D InSize,
                                                                              bool bForced)
 {
-    if (RunningWidth <= Settings.MaxLineWidth - InWidth)
+    if (Fits(InWidth))
     {
         return EWrap::Fits;
     }
@@ -260,7 +260,7 @@ void FQuelvanDialogueMsgLayout::BreakWordByCharacters(int32 End)
         Pen.Y = LineTop();
         const FVector2D Size = MeasurePiece(Cursor, Cursor + 1);
         Builder.UpdateLineHeight(Lines->back(), Segment(), Size);
-        if (WrapLineIfNeeded(Size.X, Size, true) == EWrap::Fits)
+        if (Fits(Size.X) || WrapLineIfNeeded(Size.X, Size, true) == EWrap::Fits)
         {
             Accept(Size.X, Size, Cursor + 1);
         }
@@ -305,7 +305,7 @@ void FQuelvanDialogueMsgLayout::LayOutTextNormal()
             BreakWordByCharacters(End);
             continue;
         }
-        if (WrapLineIfNeeded(Width, Size, false) == EWrap::Fits)
+        if (Fits(Width) || WrapLineIfNeeded(Width, Size, false) == EWrap::Fits)
         {
             Accept(Width, Size, End);
             continue;
@@ -338,7 +338,7 @@ void FQuelvanDialogueMsgLayout::LayOutTextBreakAll()
         const FVector2D Size = MeasurePiece(Cursor, Cursor + 1);
         const float Width = Char == U'\t' ? 2.f * float(Settings.BlockFontSize) : Size.X;
         Builder.UpdateLineHeight(Lines->back(), Segment(), Size);
-        if (WrapLineIfNeeded(Width, Size, true) == EWrap::Fits)
+        if (Fits(Width) || WrapLineIfNeeded(Width, Size, true) == EWrap::Fits)
         {
             Accept(Width, Size, Cursor + 1);
         }

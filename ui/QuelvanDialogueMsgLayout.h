@@ -106,6 +106,7 @@ private:
     void BreakWordByCharacters(int32 End);
     // InWidth is what the piece takes in the line, InSize what it measured.
     EWrap WrapLineIfNeeded(float InWidth, FVector2D InSize, bool bForced);
+    bool Fits(float InWidth) const { return RunningWidth <= Settings.MaxLineWidth - InWidth; }
     // A line feed or carriage return at the cursor ends the line.
     void HandleLineBreakCharacter();
     // The pending range becomes a block on the last line; a new pending range starts at the cursor.
