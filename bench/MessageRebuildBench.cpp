@@ -1,14 +1,17 @@
 // The whole rebuild of a message (segments, lines, pages, justification and widgets, then the frame's
 // garbage collection of the widgets it replaced) with the FreeType measurer, beside measuring the same
-// text alone, piece by piece as the layout measures it, in the same run. The figures that matter are the
-// ratios printed at the end: rebuild over measuring, and how both grow from 2,000 to 20,000 characters.
+// text alone, piece by piece as the layout measures it, in the same run, at 200, 2,000, 20,000 and
+// 100,000 characters. The figures that matter are the ratios printed at the end: rebuild over measuring
+// at each size (from the fastest and from the median repetition, when repeated), and how both grow.
 #include "QuelvanDialogueMsgTextBlock.h"
 
 #include "media/FontMeasure.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 
 namespace
@@ -74,7 +77,19 @@ void BM_Rebuild(benchmark::State& State)
     State.counters["blocks"] = double(Blocks);
     State.counters["widgets"] = double(Block->GetChildrenCount());
 }
-BENCHMARK(BM_Rebuild)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+// The fastest repetition is the least disturbed by other work on the machine.
+double Fastest(const std::vector<double>& Values)
+{
+    return Values.empty() ? 0.0 : *std::min_element(Values.begin(), Values.end());
+}
+
+BENCHMARK(BM_Rebuild)
+    ->Arg(200)
+    ->Arg(2000)
+    ->Arg(20000)
+    ->Arg(100000)
+    ->ComputeStatistics("min", Fastest)
+    ->Unit(benchmark::kMicrosecond);
 
 // The same measurements alone: every word (up to a delimiter) and every other character of every text
 // segment, in its font, with kerning against the character before.
@@ -112,9 +127,16 @@ void BM_MeasureOnly(benchmark::State& State)
         benchmark::DoNotOptimize(Width);
     }
 }
-BENCHMARK(BM_MeasureOnly)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MeasureOnly)
+    ->Arg(200)
+    ->Arg(2000)
+    ->Arg(20000)
+    ->Arg(100000)
+    ->ComputeStatistics("min", Fastest)
+    ->Unit(benchmark::kMicrosecond);
 
-// Keeps each benchmark's time per iteration (the median when repeated) to print the ratios after the table.
+// Keeps each benchmark's time per iteration to print the ratios after the table: the median and the
+// fastest repetition when repeated, else the one run (as both).
 class FRatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -127,25 +149,27 @@ public:
                 continue;
             }
             const std::string Name = R.run_name.str();
-            if (R.run_type == Run::RT_Aggregate && R.aggregate_name == "median")
+            if (R.run_type == Run::RT_Aggregate &&
+                (R.aggregate_name == "median" || R.aggregate_name == "min"))
             {
-                Times[Name] = R.GetAdjustedRealTime();
-                Medians[Name] = true;
+                (R.aggregate_name == "median" ? Medians : Mins)[Name] = R.GetAdjustedRealTime();
+                Repeated[Name] = true;
             }
-            else if (R.run_type == Run::RT_Iteration && !Medians[Name])
+            else if (R.run_type == Run::RT_Iteration && !Repeated[Name])
             {
-                Times[Name] = R.GetAdjustedRealTime();
+                Medians[Name] = Mins[Name] = R.GetAdjustedRealTime();
             }
         }
         ConsoleReporter::ReportRuns(Runs);
     }
-    double Time(const char* Name) const
+    static double Find(const std::map<std::string, double>& Times, const std::string& Name)
     {
         const auto Found = Times.find(Name);
         return Found == Times.end() ? 0.0 : Found->second;
     }
-    std::map<std::string, double> Times;
-    std::map<std::string, bool> Medians;
+    std::map<std::string, double> Medians;
+    std::map<std::string, double> Mins;
+    std::map<std::string, bool> Repeated;
 };
 } // namespace
 
@@ -161,16 +185,31 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&Reporter);
     benchmark::Shutdown();
 
-    const double Rebuild2k = Reporter.Time("BM_Rebuild/2000");
-    const double Rebuild20k = Reporter.Time("BM_Rebuild/20000");
-    const double Measure2k = Reporter.Time("BM_MeasureOnly/2000");
-    const double Measure20k = Reporter.Time("BM_MeasureOnly/20000");
-    if (Rebuild2k > 0 && Rebuild20k > 0 && Measure2k > 0 && Measure20k > 0)
+    const char* Sizes[] = {"200", "2000", "20000", "100000"};
+    std::printf("\nrebuild / measuring alone (fastest, median):\n");
+    for (const char* Chars : Sizes)
     {
-        std::printf("\nrebuild / measuring alone:  2,000 chars %.2f   20,000 chars %.2f\n",
-                    Rebuild2k / Measure2k, Rebuild20k / Measure20k);
-        std::printf("growth from 2,000 to 20,000: rebuild x%.2f   measuring x%.2f\n", Rebuild20k / Rebuild2k,
-                    Measure20k / Measure2k);
+        const std::string Rebuild = std::string("BM_Rebuild/") + Chars;
+        const std::string Measure = std::string("BM_MeasureOnly/") + Chars;
+        const double MinRebuild = FRatioReporter::Find(Reporter.Mins, Rebuild);
+        const double MinMeasure = FRatioReporter::Find(Reporter.Mins, Measure);
+        const double MedRebuild = FRatioReporter::Find(Reporter.Medians, Rebuild);
+        const double MedMeasure = FRatioReporter::Find(Reporter.Medians, Measure);
+        if (MinRebuild > 0 && MinMeasure > 0 && MedRebuild > 0 && MedMeasure > 0)
+        {
+            std::printf("  %7s chars: %.2f  %.2f\n", Chars, MinRebuild / MinMeasure, MedRebuild / MedMeasure);
+        }
+    }
+    // Linear growth makes the time per character stay put as the text grows.
+    std::printf("rebuild time per character over that at 2,000 (fastest):\n");
+    const double Base = FRatioReporter::Find(Reporter.Mins, "BM_Rebuild/2000") / 2000.0;
+    for (const char* Chars : Sizes)
+    {
+        const double Time = FRatioReporter::Find(Reporter.Mins, std::string("BM_Rebuild/") + Chars);
+        if (Base > 0 && Time > 0)
+        {
+            std::printf("  %7s chars: %.2f\n", Chars, Time / std::atof(Chars) / Base);
+        }
     }
     return 0;
 }
