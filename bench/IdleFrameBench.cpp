@@ -3,6 +3,7 @@
 // 20,000-character message beside a canvas with as many plain widgets on the same viewport, in the same
 // run, with the allocations made per frame. The figures that matter: the ratio to the plain canvas (a
 // measurement per widget would make it large) and allocations per frame (should be 0).
+#include "BenchSupport.h"
 #include "QuelvanDialogueMsgTextBlock.h"
 
 #include "EngineLoop.h"
@@ -13,7 +14,6 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <new>
 
 namespace
@@ -46,24 +46,6 @@ void operator delete(void* P, std::size_t) noexcept
 
 namespace
 {
-FString MakeMessage(int32 Chars)
-{
-    const FString Paragraph(
-        "The lantern flickered as the caravan crossed the dunes; <text color='#FFCC00'>golden sand</text> "
-        "drifted over the old road, and the <text ruby.text='かぜ'>wind</text> carried voices from the far "
-        "side of the valley. 旅人は砂漠を越えて東へ向かった。 Nobody spoke until the lights rose.<br/>");
-    FString Text;
-    while (Text.Len() + Paragraph.Len() <= Chars)
-    {
-        Text += Paragraph;
-    }
-    while (Text.Len() < Chars)
-    {
-        Text += FString("a ");
-    }
-    return Text;
-}
-
 constexpr float FrameTime = 1.f / 60.f;
 
 // A viewport with one root; its frames run until the root is laid out and idle.
@@ -101,7 +83,7 @@ void BM_IdleFinishedMessage(benchmark::State& State)
 {
     TObjectPtr<UQuelvanDialogueMsgTextBlock> Block = NewObject<UQuelvanDialogueMsgTextBlock>();
     Block->bIsDialogueMsgText = true;
-    Block->Text = FText::FromString(MakeMessage(int32(State.range(0))));
+    Block->Text = FText::FromString(MakeTypedMessage(int32(State.range(0))));
     FScreen Screen(Block);
     FEngineLoop::Tick(FrameTime);
     FEngineLoop::Tick(FrameTime);
@@ -125,7 +107,7 @@ void BM_IdlePlainCanvas(benchmark::State& State)
 {
     TObjectPtr<UQuelvanDialogueMsgTextBlock> Sizer = NewObject<UQuelvanDialogueMsgTextBlock>();
     Sizer->SetCachedGeometry(FGeometry(FVector2D(), FVector2D(1200.f, 1.0e7f)));
-    Sizer->Text = FText::FromString(MakeMessage(int32(State.range(0))));
+    Sizer->Text = FText::FromString(MakeTypedMessage(int32(State.range(0))));
     Sizer->RebuildDialogue();
     const int32 Widgets = Sizer->GetChildrenCount();
     Sizer = nullptr;
@@ -144,66 +126,26 @@ void BM_IdlePlainCanvas(benchmark::State& State)
 }
 BENCHMARK(BM_IdlePlainCanvas)->Arg(2000)->Arg(20000)->Unit(benchmark::kNanosecond);
 
-// Keeps the median time per iteration of each benchmark (or its only run) to print the ratios.
-class FRatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& Runs) override
-    {
-        for (const Run& R : Runs)
-        {
-            if (R.error_occurred)
-            {
-                continue;
-            }
-            const std::string Name = R.run_name.str();
-            if (R.run_type == Run::RT_Aggregate && R.aggregate_name == "median")
-            {
-                Times[Name] = R.GetAdjustedRealTime();
-                Medians[Name] = true;
-            }
-            else if (R.run_type == Run::RT_Iteration && !Medians[Name])
-            {
-                Times[Name] = R.GetAdjustedRealTime();
-                const auto Found = R.counters.find("allocs_per_frame");
-                Allocs[Name] = Found == R.counters.end() ? 0.0 : double(Found->second);
-            }
-        }
-        ConsoleReporter::ReportRuns(Runs);
-    }
-    double Time(const std::string& Name) const
-    {
-        const auto Found = Times.find(Name);
-        return Found == Times.end() ? 0.0 : Found->second;
-    }
-    std::map<std::string, double> Times;
-    std::map<std::string, double> Allocs;
-    std::map<std::string, bool> Medians;
-};
 } // namespace
 
 int main(int argc, char** argv)
 {
-    FLog::SetEcho(false);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    FRatioReporter Reporter;
+    if (!RunBenchmarks(argc, argv, Reporter))
     {
         return 1;
     }
-    FRatioReporter Reporter;
-    benchmark::RunSpecifiedBenchmarks(&Reporter);
-    benchmark::Shutdown();
 
     for (const char* Chars : {"2000", "20000"})
     {
         const std::string Message = std::string("BM_IdleFinishedMessage/") + Chars;
-        const double Block = Reporter.Time(Message);
-        const double Plain = Reporter.Time(std::string("BM_IdlePlainCanvas/") + Chars);
+        const double Block = Reporter.Median(Message);
+        const double Plain = Reporter.Median(std::string("BM_IdlePlainCanvas/") + Chars);
         if (Block > 0 && Plain > 0)
         {
             std::printf("\nidle finished message / plain canvas of as many widgets, %s chars: %.2f, "
                         "%.2f allocations a frame\n",
-                        Chars, Block / Plain, Reporter.Allocs[Message]);
+                        Chars, Block / Plain, Reporter.Counter(Message, "allocs_per_frame"));
         }
     }
     return 0;

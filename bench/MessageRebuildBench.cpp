@@ -3,16 +3,15 @@
 // text alone, piece by piece as the layout measures it, in the same run, at 200, 2,000, 20,000 and
 // 100,000 characters. The figures that matter are the ratios printed at the end: rebuild over measuring
 // at each size (from the fastest and from the median repetition, when repeated), and how both grow.
+#include "BenchSupport.h"
 #include "QuelvanDialogueMsgTextBlock.h"
 
 #include "media/FontMeasure.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 
 namespace
 {
@@ -25,21 +24,7 @@ FString MakeMessage(int32 Chars)
         "voices from the far side of the valley. "
         "旅人は砂漠を越えて東へ向かった。夜明けまでに町へ着くだろう。 "
         "Nobody spoke until the first lights of the town rose over the ridge.<br/>");
-    FString Text;
-    while (Text.Len() + Paragraph.Len() <= Chars)
-    {
-        Text += Paragraph;
-    }
-    // Fill up to the exact length with plain words.
-    while (Text.Len() < Chars)
-    {
-        Text += FString("a");
-        if (Text.Len() < Chars)
-        {
-            Text += FString(" ");
-        }
-    }
-    return Text;
+    return RepeatToLength(Paragraph, Chars);
 }
 
 TObjectPtr<UQuelvanDialogueMsgTextBlock> MakeBlock(int32 Chars)
@@ -77,19 +62,14 @@ void BM_Rebuild(benchmark::State& State)
     State.counters["blocks"] = double(Blocks);
     State.counters["widgets"] = double(Block->GetChildrenCount());
 }
-// The fastest repetition is the least disturbed by other work on the machine.
-double Fastest(const std::vector<double>& Values)
+// Every size, with the fastest repetition kept when repeated.
+void AtEverySize(benchmark::internal::Benchmark* B)
 {
-    return Values.empty() ? 0.0 : *std::min_element(Values.begin(), Values.end());
+    B->Arg(200)->Arg(2000)->Arg(20000)->Arg(100000)->ComputeStatistics("min", FastestRepetition);
+    B->Unit(benchmark::kMicrosecond);
 }
 
-BENCHMARK(BM_Rebuild)
-    ->Arg(200)
-    ->Arg(2000)
-    ->Arg(20000)
-    ->Arg(100000)
-    ->ComputeStatistics("min", Fastest)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Rebuild)->Apply(AtEverySize);
 
 // The same measurements alone: every word (up to a delimiter) and every other character of every text
 // segment, in its font, with kerning against the character before.
@@ -127,63 +107,17 @@ void BM_MeasureOnly(benchmark::State& State)
         benchmark::DoNotOptimize(Width);
     }
 }
-BENCHMARK(BM_MeasureOnly)
-    ->Arg(200)
-    ->Arg(2000)
-    ->Arg(20000)
-    ->Arg(100000)
-    ->ComputeStatistics("min", Fastest)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MeasureOnly)->Apply(AtEverySize);
 
-// Keeps each benchmark's time per iteration to print the ratios after the table: the median and the
-// fastest repetition when repeated, else the one run (as both).
-class FRatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& Runs) override
-    {
-        for (const Run& R : Runs)
-        {
-            if (R.error_occurred)
-            {
-                continue;
-            }
-            const std::string Name = R.run_name.str();
-            if (R.run_type == Run::RT_Aggregate &&
-                (R.aggregate_name == "median" || R.aggregate_name == "min"))
-            {
-                (R.aggregate_name == "median" ? Medians : Mins)[Name] = R.GetAdjustedRealTime();
-                Repeated[Name] = true;
-            }
-            else if (R.run_type == Run::RT_Iteration && !Repeated[Name])
-            {
-                Medians[Name] = Mins[Name] = R.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(Runs);
-    }
-    static double Find(const std::map<std::string, double>& Times, const std::string& Name)
-    {
-        const auto Found = Times.find(Name);
-        return Found == Times.end() ? 0.0 : Found->second;
-    }
-    std::map<std::string, double> Medians;
-    std::map<std::string, double> Mins;
-    std::map<std::string, bool> Repeated;
-};
 } // namespace
 
 int main(int argc, char** argv)
 {
-    FLog::SetEcho(false);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    FRatioReporter Reporter;
+    if (!RunBenchmarks(argc, argv, Reporter))
     {
         return 1;
     }
-    FRatioReporter Reporter;
-    benchmark::RunSpecifiedBenchmarks(&Reporter);
-    benchmark::Shutdown();
 
     const char* Sizes[] = {"200", "2000", "20000", "100000"};
     std::printf("\nrebuild / measuring alone (fastest, median):\n");
@@ -191,10 +125,10 @@ int main(int argc, char** argv)
     {
         const std::string Rebuild = std::string("BM_Rebuild/") + Chars;
         const std::string Measure = std::string("BM_MeasureOnly/") + Chars;
-        const double MinRebuild = FRatioReporter::Find(Reporter.Mins, Rebuild);
-        const double MinMeasure = FRatioReporter::Find(Reporter.Mins, Measure);
-        const double MedRebuild = FRatioReporter::Find(Reporter.Medians, Rebuild);
-        const double MedMeasure = FRatioReporter::Find(Reporter.Medians, Measure);
+        const double MinRebuild = Reporter.Min(Rebuild);
+        const double MinMeasure = Reporter.Min(Measure);
+        const double MedRebuild = Reporter.Median(Rebuild);
+        const double MedMeasure = Reporter.Median(Measure);
         if (MinRebuild > 0 && MinMeasure > 0 && MedRebuild > 0 && MedMeasure > 0)
         {
             std::printf("  %7s chars: %.2f  %.2f\n", Chars, MinRebuild / MinMeasure, MedRebuild / MedMeasure);
@@ -202,10 +136,10 @@ int main(int argc, char** argv)
     }
     // Linear growth makes the time per character stay put as the text grows.
     std::printf("rebuild time per character over that at 2,000 (fastest):\n");
-    const double Base = FRatioReporter::Find(Reporter.Mins, "BM_Rebuild/2000") / 2000.0;
+    const double Base = Reporter.Min("BM_Rebuild/2000") / 2000.0;
     for (const char* Chars : Sizes)
     {
-        const double Time = FRatioReporter::Find(Reporter.Mins, std::string("BM_Rebuild/") + Chars);
+        const double Time = Reporter.Min(std::string("BM_Rebuild/") + Chars);
         if (Base > 0 && Time > 0)
         {
             std::printf("  %7s chars: %.2f\n", Chars, Time / std::atof(Chars) / Base);

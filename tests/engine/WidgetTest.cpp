@@ -78,21 +78,6 @@ protected:
     }
 };
 
-// Fixed metrics that count the measurements asked of them.
-class FCountingMeasure : public FFixedFontMeasure
-{
-public:
-    mutable int32 Count = 0;
-
-protected:
-    FVector2D MeasureChars(std::u32string_view Text, int32 Start, int32 End, const FSlateFontInfo& Font,
-                           bool bKerning, float FontScale) const override
-    {
-        ++Count;
-        return FFixedFontMeasure::MeasureChars(Text, Start, End, Font, bKerning, FontScale);
-    }
-};
-
 class WidgetTest : public ::testing::Test
 {
 protected:
@@ -351,7 +336,7 @@ TEST_F(WidgetTest, ListViewReportsHoverAndSelection)
 
 TEST_F(WidgetTest, TextBlockMeasuresOnlyAfterItsTextOrFontChanged)
 {
-    const auto Measure = std::make_shared<FCountingMeasure>();
+    const auto Measure = std::make_shared<FFixedFontMeasure>();
     FSlateFontServices::Get().SetFontMeasureService(Measure);
     TObjectPtr<UTextBlock> Text = NewObject<UTextBlock>();
     Text->SetText(FText::FromString(FString("abc")));
@@ -373,7 +358,7 @@ TEST_F(WidgetTest, TextBlockMeasuresOnlyAfterItsTextOrFontChanged)
     EXPECT_EQ(Measure->Count, 3);
 
     // Another measuring service measures again.
-    const auto Wider = std::make_shared<FCountingMeasure>();
+    const auto Wider = std::make_shared<FFixedFontMeasure>();
     Wider->CharWidth = 5.f;
     FSlateFontServices::Get().SetFontMeasureService(Wider);
     EXPECT_EQ(Text->GetDesiredSize(), FVector2D(20.f, 20.f));

@@ -8,17 +8,13 @@
 
 namespace
 {
-// Fixed metrics that count measurements and kern "AV" by -3.
+// Fixed metrics that kern "AV" by -3.
 class FKerningMeasure : public FFixedFontMeasure
 {
-public:
-    mutable int32 Count = 0;
-
 protected:
     FVector2D MeasureChars(std::u32string_view Text, int32 Start, int32 End, const FSlateFontInfo& Font,
                            bool bKerning, float FontScale) const override
     {
-        ++Count;
         FVector2D Size = FFixedFontMeasure::MeasureChars(Text, Start, End, Font, bKerning, FontScale);
         for (int32 I = bKerning ? Start : Start + 1; I < End; ++I)
         {

@@ -1,0 +1,120 @@
+#pragma once
+
+// What the benchmarks share: a console reporter that keeps each benchmark's time per iteration (the
+// median and the fastest repetition when repeated, else its one run as both) and its counters, so a
+// benchmark's main can print ratios after the table; and the typed message of the typing and idle-frame
+// benchmarks.
+#include "core/Log.h"
+#include "core/String.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+class FRatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& Runs) override
+    {
+        for (const Run& R : Runs)
+        {
+            if (R.error_occurred)
+            {
+                continue;
+            }
+            const std::string Name = R.run_name.str();
+            if (R.run_type == Run::RT_Aggregate &&
+                (R.aggregate_name == "median" || R.aggregate_name == "min"))
+            {
+                (R.aggregate_name == "median" ? Medians : Mins)[Name] = R.GetAdjustedRealTime();
+                Repeated[Name] = true;
+            }
+            else if (R.run_type == Run::RT_Iteration)
+            {
+                for (const auto& [Counter, Value] : R.counters)
+                {
+                    Counters[Name][Counter] = double(Value);
+                }
+                if (!Repeated[Name])
+                {
+                    Medians[Name] = Mins[Name] = R.GetAdjustedRealTime();
+                }
+            }
+        }
+        ConsoleReporter::ReportRuns(Runs);
+    }
+    double Median(const std::string& Name) const { return Find(Medians, Name); }
+    double Min(const std::string& Name) const { return Find(Mins, Name); }
+    double Counter(const std::string& Name, const std::string& Counter) const
+    {
+        const auto Found = Counters.find(Name);
+        return Found == Counters.end() ? 0.0 : Find(Found->second, Counter);
+    }
+
+private:
+    static double Find(const std::map<std::string, double>& Values, const std::string& Name)
+    {
+        const auto Found = Values.find(Name);
+        return Found == Values.end() ? 0.0 : Found->second;
+    }
+    std::map<std::string, double> Medians;
+    std::map<std::string, double> Mins;
+    std::map<std::string, bool> Repeated;
+    std::map<std::string, std::map<std::string, double>> Counters;
+};
+
+// The statistic "min" for repeated runs: the repetition least disturbed by other work on the machine.
+inline double FastestRepetition(const std::vector<double>& Values)
+{
+    return Values.empty() ? 0.0 : *std::min_element(Values.begin(), Values.end());
+}
+
+// The paragraph repeated while it fits in Chars characters, then plain words up to exactly Chars.
+inline FString RepeatToLength(const FString& Paragraph, int32 Chars)
+{
+    FString Text;
+    while (Text.Len() + Paragraph.Len() <= Chars)
+    {
+        Text += Paragraph;
+    }
+    while (Text.Len() < Chars)
+    {
+        Text += FString("a");
+        if (Text.Len() < Chars)
+        {
+            Text += FString(" ");
+        }
+    }
+    return Text;
+}
+
+// Prose with a coloured word, a ruby word, Japanese text and line breaks, Chars characters long.
+inline FString MakeTypedMessage(int32 Chars)
+{
+    return RepeatToLength(
+        FString(
+            "The lantern flickered as the caravan crossed the dunes; <text color='#FFCC00'>golden "
+            "sand</text> "
+            "drifted over the old road, and the <text ruby.text='かぜ'>wind</text> carried voices from the "
+            "far "
+            "side of the valley. 旅人は砂漠を越えて東へ向かった。 Nobody spoke until the lights rose.<br/>"),
+        Chars);
+}
+
+// Runs the benchmarks of the program named on its command line with the reporter; false when the command
+// line has arguments the library does not know.
+inline bool RunBenchmarks(int argc, char** argv, FRatioReporter& Reporter)
+{
+    FLog::SetEcho(false);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    {
+        return false;
+    }
+    benchmark::RunSpecifiedBenchmarks(&Reporter);
+    benchmark::Shutdown();
+    return true;
+}
