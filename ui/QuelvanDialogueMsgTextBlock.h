@@ -164,7 +164,7 @@ public:
     virtual void RebuildDialogue();
 
     // The build, in this order; each step reads what the earlier ones made.
-    // Lines and their blocks: every child widget is made anew.
+    // Lines and their blocks with their widgets (text widgets are taken over from the last build).
     virtual void BuildLineInfoList();
     virtual void BuildPageInfoList();
     // Shifts the widgets of every line for centre or right justification.
@@ -184,18 +184,6 @@ public:
     virtual UQuelvanFlipbookWidget* CreateFlipbookWidget(const FQuelvanDialogueSegmentInfo& InSegInfo);
     virtual UQuelvanTextBlock* CreateTextWidget(const FQuelvanDialogueSegmentInfo& InSegInfo);
     virtual UQuelvanTextBlock* CreateRubyTextWidget(const FQuelvanDialogueSegmentInfo& InSegInfo);
-
-    // The block of a text range the layout placed, with its text and ruby widgets.
-    FQuelvanDialogueBlockInfo CreateTextBlockInfo(const FQuelvanDialogueLaidOutText& InText);
-    // Puts a text or ruby widget on the canvas in an auto-sized slot, styled and (unless typed) filled.
-    UCanvasPanelSlot* PlaceTextWidget(UQuelvanTextBlock* InWidget, const FString& InText,
-                                      const FSlateColor& InColor, const FSlateColor& InShadowColor,
-                                      FVector2D InShadowOffset, const FSlateFontInfo& InFont);
-    FQuelvanDialogueBlockInfo CreateImageBlockInfo(int32 InSegmentIndex, FVector2D InPen);
-    FQuelvanDialogueBlockInfo CreateFlipbookBlockInfo(int32 InSegmentIndex, FVector2D InPen);
-    // The style entry the segment's style was found at, or null.
-    const FQuelvanDialogueSegmentInfoStyle*
-    FindSegmentStyle(const FQuelvanDialogueSegmentInfo& InSegInfo) const;
 
     void PostLoad() override;
 
@@ -263,6 +251,18 @@ protected:
 
 private:
     friend class FQuelvanDialogueCanvasBuilder;
+
+    // The block of a text range the layout placed, with its text and ruby widgets.
+    FQuelvanDialogueBlockInfo CreateTextBlockInfo(const FQuelvanDialogueLaidOutText& InText);
+    // Puts a text or ruby widget on the canvas in an auto-sized slot, styled and (unless typed) filled.
+    UCanvasPanelSlot* PlaceTextWidget(UQuelvanTextBlock* InWidget, const FString& InText,
+                                      const FSlateColor& InColor, const FSlateColor& InShadowColor,
+                                      FVector2D InShadowOffset, const FSlateFontInfo& InFont);
+    FQuelvanDialogueBlockInfo CreateImageBlockInfo(int32 InSegmentIndex, FVector2D InPen);
+    FQuelvanDialogueBlockInfo CreateFlipbookBlockInfo(int32 InSegmentIndex, FVector2D InPen);
+    // The style entry the segment's style was found at, or null.
+    const FQuelvanDialogueSegmentInfoStyle*
+    FindSegmentStyle(const FQuelvanDialogueSegmentInfo& InSegInfo) const;
 
     // The text block being made, and its size as the layout summed it: UpdateBlockSize takes it while no
     // decorator can have changed the block. The ruby size is kept per segment the same way.
