@@ -1,8 +1,9 @@
 // The whole rebuild of a message (segments, lines, pages, justification and widgets, then the frame's
 // garbage collection of the widgets it replaced) with the FreeType measurer, beside measuring the same
 // text alone, piece by piece as the layout measures it, in the same run, at 200, 2,000, 20,000 and
-// 100,000 characters. The figures that matter are the ratios printed at the end: rebuild over measuring
-// at each size (from the fastest and from the median repetition, when repeated), and how both grow.
+// 100,000 characters, with the markup stage alone beside them. The figures that matter are the ratios
+// printed at the end: rebuild over measuring at each size (from the fastest and from the median
+// repetition, when repeated), the same without the markup stage, and how the rebuild grows.
 #include "BenchSupport.h"
 #include "QuelvanDialogueMsgTextBlock.h"
 
@@ -71,6 +72,18 @@ void AtEverySize(benchmark::internal::Benchmark* B)
 
 BENCHMARK(BM_Rebuild)->Apply(AtEverySize);
 
+// The markup stage of the same rebuild alone, so that the share of the stages after it shows.
+void BM_SegmentsOnly(benchmark::State& State)
+{
+    TObjectPtr<UQuelvanDialogueMsgTextBlock> Block = MakeBlock(int32(State.range(0)));
+    for (auto _ : State)
+    {
+        Block->BuildSegmentInfoList();
+        benchmark::DoNotOptimize(Block->GetSegmentInfoList().data());
+    }
+}
+BENCHMARK(BM_SegmentsOnly)->Apply(AtEverySize);
+
 // The same measurements alone: every word (up to a delimiter) and every other character of every text
 // segment, in its font, with kerning against the character before.
 void BM_MeasureOnly(benchmark::State& State)
@@ -132,6 +145,17 @@ int main(int argc, char** argv)
         if (MinRebuild > 0 && MinMeasure > 0 && MedRebuild > 0 && MedMeasure > 0)
         {
             std::printf("  %7s chars: %.2f  %.2f\n", Chars, MinRebuild / MinMeasure, MedRebuild / MedMeasure);
+        }
+    }
+    std::printf("the same without the markup stage (rebuild less segments, over measuring; fastest):\n");
+    for (const char* Chars : Sizes)
+    {
+        const double Rebuild = Reporter.Min(std::string("BM_Rebuild/") + Chars);
+        const double Segments = Reporter.Min(std::string("BM_SegmentsOnly/") + Chars);
+        const double Measure = Reporter.Min(std::string("BM_MeasureOnly/") + Chars);
+        if (Rebuild > 0 && Segments > 0 && Measure > 0)
+        {
+            std::printf("  %7s chars: %.2f\n", Chars, (Rebuild - Segments) / Measure);
         }
     }
     // Linear growth makes the time per character stay put as the text grows.
