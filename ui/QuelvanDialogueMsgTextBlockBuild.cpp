@@ -7,6 +7,8 @@
 
 #include "media/FontMeasure.h"
 
+#include <typeinfo>
+
 void UQuelvanDialogueMsgTextBlock::PlaceHypertextButton(FQuelvanDialogueBlockInfo& InOutBlock,
                                                         FVector2D InPosition)
 {
@@ -102,7 +104,14 @@ UCanvasPanelSlot* CanvasSlotOf(const TWeakObjectPtr<UWidget>& Widget)
 class FQuelvanDialogueCanvasBuilder final : public IQuelvanDialogueLayoutBuilder
 {
 public:
-    explicit FQuelvanDialogueCanvasBuilder(UQuelvanDialogueMsgTextBlock& InMsgBlock) : MsgBlock(InMsgBlock) {}
+    explicit FQuelvanDialogueCanvasBuilder(UQuelvanDialogueMsgTextBlock& InMsgBlock,
+                                           const FSlateFontMeasure& InMeasure)
+        : MsgBlock(InMsgBlock), Measure(InMeasure),
+          // A block of a class without a native override of UpdateLineHeight (script classes have none)
+          // grows its lines as the layout does by default, without a virtual call per piece.
+          bDefaultLineHeight(typeid(InMsgBlock) == typeid(UQuelvanDialogueMsgTextBlock))
+    {
+    }
 
     FQuelvanDialogueBlockInfo MakeTextBlock(const FQuelvanDialogueLaidOutText& InText) override
     {
@@ -143,18 +152,25 @@ public:
     void UpdateLineHeight(FQuelvanDialogueLineInfo& InOutLine, const FQuelvanDialogueSegmentInfo& InSeg,
                           FVector2D InSize) override
     {
+        if (bDefaultLineHeight)
+        {
+            FQuelvanDialogueMsgLayout::GrowLineHeight(InOutLine, InSeg, InSize, &Measure);
+            return;
+        }
         MsgBlock.UpdateLineHeight(InOutLine, InSeg, InSize);
     }
 
 private:
     UQuelvanDialogueMsgTextBlock& MsgBlock;
+    const FSlateFontMeasure& Measure;
+    const bool bDefaultLineHeight;
 };
 
 int32 UQuelvanDialogueMsgTextBlock::BuildCanvas(const FQuelvanDialogueLayoutSettings& InSettings,
                                                 const FSlateFontMeasure& InMeasure)
 {
     BlockInBuild = FBlockInBuild();
-    FQuelvanDialogueCanvasBuilder Builder(*this);
+    FQuelvanDialogueCanvasBuilder Builder(*this, InMeasure);
     FQuelvanDialogueMsgLayout Layout(SegmentInfoList, InSettings, InMeasure, Builder);
     const int32 Length = Layout.LayOut(LineInfoList);
     BlockInBuild = FBlockInBuild();

@@ -35,6 +35,21 @@ public:
     bool bNoImage = false;
 };
 
+// A block whose lines are all 50 high, as a subclass may make them.
+class UTallLinesMsgTextBlock : public UQuelvanDialogueMsgTextBlock
+{
+    DECLARE_UCLASS(UTallLinesMsgTextBlock, UQuelvanDialogueMsgTextBlock, "/Script/QuelvanUITests")
+
+public:
+    void UpdateLineHeight(FQuelvanDialogueLineInfo& InOutLine, const FQuelvanDialogueSegmentInfo&,
+                          FVector2D) override
+    {
+        InOutLine.MaxLineHeight = 50;
+        ++Calls;
+    }
+    int32 Calls = 0;
+};
+
 class CanvasBuildTest : public ::testing::Test
 {
 protected:
@@ -298,4 +313,17 @@ TEST_F(CanvasBuildTest, WidgetsOfABlockOnScreenAreBuiltAtOnce)
     const UQuelvanFlipbookWidget* Flip = WidgetAt<UQuelvanFlipbookWidget>(0, 1);
     ASSERT_NE(Flip->GetNativeImage(), nullptr);
     EXPECT_EQ(Flip->GetNativeImage()->Brush.GetResourceObject(), Texture.Get());
+}
+
+TEST_F(CanvasBuildTest, NativeOverridesOfTheBuildOperationsAreCalled)
+{
+    TObjectPtr<UTallLinesMsgTextBlock> Tall = NewObject<UTallLinesMsgTextBlock>(Screen.Get());
+    Tall->SetCachedGeometry(FGeometry(FVector2D(), FVector2D(560.f, 400.f)));
+    Tall->Text = FText::FromString(FString("<text>one two</text><br/><text>three</text>"));
+    Tall->RebuildDialogue();
+    // One call per measured piece: "one", " ", "two", then "three".
+    EXPECT_EQ(Tall->Calls, 4);
+    ASSERT_EQ(Tall->GetLineInfoList().size(), 2u);
+    EXPECT_EQ(Tall->GetLineInfoList()[0].MaxLineHeight, 50);
+    EXPECT_EQ(Tall->GetLineInfoList()[1].Position.Y, 10.f + 50.f + 5.f);
 }
