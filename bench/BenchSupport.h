@@ -31,6 +31,14 @@ public:
             {
                 (R.aggregate_name == "median" ? Medians : Mins)[Name] = R.GetAdjustedRealTime();
                 Repeated[Name] = true;
+                // With only the aggregates reported, the counters come from the median.
+                if (R.aggregate_name == "median")
+                {
+                    for (const auto& [Counter, Value] : R.counters)
+                    {
+                        Counters[Name][Counter] = double(Value);
+                    }
+                }
             }
             else if (R.run_type == Run::RT_Iteration)
             {
