@@ -35,7 +35,8 @@ FQuelvanDialogueMsgLayout::FQuelvanDialogueMsgLayout(
     const std::vector<FQuelvanDialogueSegmentInfo>& InSegments,
     const FQuelvanDialogueLayoutSettings& InSettings, const FSlateFontMeasure& InMeasure,
     IQuelvanDialogueLayoutBuilder& InBuilder)
-    : Segments(InSegments), Settings(InSettings), Measure(InMeasure), Builder(InBuilder)
+    : Segments(InSegments), Settings(InSettings), Measure(InMeasure), Builder(InBuilder),
+      bGrowLinesByDefault(InBuilder.GrowsLinesByDefault())
 {
 }
 
@@ -151,7 +152,7 @@ void FQuelvanDialogueMsgLayout::LayOutInlineItem(int32 InSegmentIndex)
             Builder.MoveInlineBlock(Block, Position);
             Top = Position.Y;
         }
-        Builder.UpdateLineHeight(Lines->back(), Segments[size_t(InSegmentIndex)], Size);
+        UpdateLineHeight(Segments[size_t(InSegmentIndex)], Size);
         AddBlock(std::move(Block), Top);
     }
     Pen.X = RunningWidth + Settings.LineMargin.Left;
@@ -259,7 +260,7 @@ void FQuelvanDialogueMsgLayout::BreakWordByCharacters(int32 End)
     {
         Pen.Y = LineTop();
         const FVector2D Size = MeasurePiece(Cursor, Cursor + 1);
-        Builder.UpdateLineHeight(Lines->back(), Segment(), Size);
+        UpdateLineHeight(Segment(), Size);
         if (Fits(Size.X) || WrapLineIfNeeded(Size.X, Size, true) == EWrap::Fits)
         {
             Accept(Size.X, Size, Cursor + 1);
@@ -299,7 +300,7 @@ void FQuelvanDialogueMsgLayout::LayOutTextNormal()
         const FVector2D Size = MeasurePiece(Cursor, End);
         const float Width = First == U'\t' ? Size.X + float(Settings.BlockFontSize) : Size.X;
         // The height counts for this line even when the piece moves on to the next one.
-        Builder.UpdateLineHeight(Lines->back(), Segment(), Size);
+        UpdateLineHeight(Segment(), Size);
         if (Cursor == PendingStart && Settings.MaxLineWidth - Width <= 0.f)
         {
             BreakWordByCharacters(End);
@@ -337,7 +338,7 @@ void FQuelvanDialogueMsgLayout::LayOutTextBreakAll()
         }
         const FVector2D Size = MeasurePiece(Cursor, Cursor + 1);
         const float Width = Char == U'\t' ? 2.f * float(Settings.BlockFontSize) : Size.X;
-        Builder.UpdateLineHeight(Lines->back(), Segment(), Size);
+        UpdateLineHeight(Segment(), Size);
         if (Fits(Width) || WrapLineIfNeeded(Width, Size, true) == EWrap::Fits)
         {
             Accept(Width, Size, Cursor + 1);
@@ -348,32 +349,21 @@ void FQuelvanDialogueMsgLayout::LayOutTextBreakAll()
     Pen.X = Settings.LineMargin.Left + RunningWidth;
 }
 
-void FQuelvanDialogueMsgLayout::GrowLineHeight(FQuelvanDialogueLineInfo& InOutLine,
-                                               const FQuelvanDialogueSegmentInfo& InSeg, FVector2D InSize,
-                                               const FSlateFontMeasure* InMeasure)
+void FQuelvanDialogueMsgLayout::GrowLineHeightForRuby(FQuelvanDialogueLineInfo& InOutLine,
+                                                      const FQuelvanDialogueSegmentInfo& InSeg,
+                                                      const FSlateFontMeasure* InMeasure)
 {
-    const auto Grow = [&InOutLine](double Height)
-    {
-        // Most pieces are no higher than the line: skip the truncation for them.
-        if (InOutLine.MaxLineHeight < 0 || Height >= double(InOutLine.MaxLineHeight) + 1.0)
-        {
-            InOutLine.MaxLineHeight = FMath::Max(InOutLine.MaxLineHeight, FMath::TruncToInt(Height));
-        }
-    };
-    Grow(double(FMath::Abs(InSeg.PaddingMargin.Top)) + InSize.Y);
-    const FQuelvanDialogueRubyTextInfo& Ruby = InSeg.RubyTextInfo;
-    if (!Ruby.Text)
-    {
-        return;
-    }
     // The ruby line is as high as its first character; an empty ruby text as high as an empty string.
-    const FSlateFontMeasure& Measure =
+    const FQuelvanDialogueRubyTextInfo& Ruby = InSeg.RubyTextInfo;
+    const FSlateFontMeasure& RubyMeasure =
         InMeasure ? *InMeasure : *FSlateFontServices::Get().GetFontMeasureService();
-    const float RubyHeight = Measure.Measure(*Ruby.Text, 0, 1, Ruby.Font, false).Y;
+    const float RubyHeight = RubyMeasure.Measure(*Ruby.Text, 0, 1, Ruby.Font, false).Y;
     const float RubyTop = FMath::Abs(Ruby.PaddingMargin.Top);
-    if (RubyTop > SMALL_NUMBER)
+    const double Height = double(RubyTop) + RubyHeight;
+    if (RubyTop > SMALL_NUMBER &&
+        (InOutLine.MaxLineHeight < 0 || Height >= double(InOutLine.MaxLineHeight) + 1.0))
     {
-        Grow(double(RubyTop) + RubyHeight);
+        InOutLine.MaxLineHeight = FMath::Max(InOutLine.MaxLineHeight, FMath::TruncToInt(Height));
     }
 }
 

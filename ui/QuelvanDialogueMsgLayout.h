@@ -50,6 +50,9 @@ public:
     // Grows the line's height for a measured piece of the segment.
     virtual void UpdateLineHeight(FQuelvanDialogueLineInfo& InOutLine,
                                   const FQuelvanDialogueSegmentInfo& InSeg, FVector2D InSize) = 0;
+    // True when UpdateLineHeight is GrowLineHeight with the layout's measurer: the layout then grows its
+    // lines itself, without a call per piece.
+    virtual bool GrowsLinesByDefault() const { return false; }
 };
 
 // Segments to lines of blocks, and lines to pages.
@@ -79,7 +82,19 @@ public:
     // The line's height grows to the piece's height below the segment's top padding, and to the ruby
     // line above it (measured with the given measurer, or the font services' when there is none).
     static void GrowLineHeight(FQuelvanDialogueLineInfo& InOutLine, const FQuelvanDialogueSegmentInfo& InSeg,
-                               FVector2D InSize, const FSlateFontMeasure* InMeasure);
+                               FVector2D InSize, const FSlateFontMeasure* InMeasure)
+    {
+        const double Height = double(FMath::Abs(InSeg.PaddingMargin.Top)) + InSize.Y;
+        // Most pieces are no higher than the line: skip the truncation for them.
+        if (InOutLine.MaxLineHeight < 0 || Height >= double(InOutLine.MaxLineHeight) + 1.0)
+        {
+            InOutLine.MaxLineHeight = FMath::Max(InOutLine.MaxLineHeight, FMath::TruncToInt(Height));
+        }
+        if (InSeg.RubyTextInfo.Text)
+        {
+            GrowLineHeightForRuby(InOutLine, InSeg, InMeasure);
+        }
+    }
 
 private:
     enum class EWrap : uint8
@@ -91,6 +106,20 @@ private:
         WrappedAfterCharacter,
     };
 
+    static void GrowLineHeightForRuby(FQuelvanDialogueLineInfo& InOutLine,
+                                      const FQuelvanDialogueSegmentInfo& InSeg,
+                                      const FSlateFontMeasure* InMeasure);
+    void UpdateLineHeight(const FQuelvanDialogueSegmentInfo& InSeg, FVector2D InSize)
+    {
+        if (bGrowLinesByDefault)
+        {
+            GrowLineHeight(Lines->back(), InSeg, InSize, &Measure);
+        }
+        else
+        {
+            Builder.UpdateLineHeight(Lines->back(), InSeg, InSize);
+        }
+    }
     const FQuelvanDialogueSegmentInfo& Segment() const { return Segments[size_t(SegmentIndex)]; }
     float LineTop() const;
     void CloseLastLine();
@@ -119,6 +148,7 @@ private:
     const FQuelvanDialogueLayoutSettings Settings;
     const FSlateFontMeasure& Measure;
     IQuelvanDialogueLayoutBuilder& Builder;
+    const bool bGrowLinesByDefault;
     std::vector<FQuelvanDialogueLineInfo>* Lines = nullptr;
     int32 TextLength = 0;
 

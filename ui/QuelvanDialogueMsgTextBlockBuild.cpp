@@ -104,9 +104,8 @@ UCanvasPanelSlot* CanvasSlotOf(const TWeakObjectPtr<UWidget>& Widget)
 class FQuelvanDialogueCanvasBuilder final : public IQuelvanDialogueLayoutBuilder
 {
 public:
-    explicit FQuelvanDialogueCanvasBuilder(UQuelvanDialogueMsgTextBlock& InMsgBlock,
-                                           const FSlateFontMeasure& InMeasure)
-        : MsgBlock(InMsgBlock), Measure(InMeasure),
+    explicit FQuelvanDialogueCanvasBuilder(UQuelvanDialogueMsgTextBlock& InMsgBlock)
+        : MsgBlock(InMsgBlock),
           // A block of a class without a native override of UpdateLineHeight (script classes have none)
           // grows its lines as the layout does by default, without a virtual call per piece.
           bDefaultLineHeight(typeid(InMsgBlock) == typeid(UQuelvanDialogueMsgTextBlock))
@@ -152,17 +151,12 @@ public:
     void UpdateLineHeight(FQuelvanDialogueLineInfo& InOutLine, const FQuelvanDialogueSegmentInfo& InSeg,
                           FVector2D InSize) override
     {
-        if (bDefaultLineHeight)
-        {
-            FQuelvanDialogueMsgLayout::GrowLineHeight(InOutLine, InSeg, InSize, &Measure);
-            return;
-        }
         MsgBlock.UpdateLineHeight(InOutLine, InSeg, InSize);
     }
+    bool GrowsLinesByDefault() const override { return bDefaultLineHeight; }
 
 private:
     UQuelvanDialogueMsgTextBlock& MsgBlock;
-    const FSlateFontMeasure& Measure;
     const bool bDefaultLineHeight;
 };
 
@@ -170,7 +164,7 @@ int32 UQuelvanDialogueMsgTextBlock::BuildCanvas(const FQuelvanDialogueLayoutSett
                                                 const FSlateFontMeasure& InMeasure)
 {
     BlockInBuild = FBlockInBuild();
-    FQuelvanDialogueCanvasBuilder Builder(*this, InMeasure);
+    FQuelvanDialogueCanvasBuilder Builder(*this);
     FQuelvanDialogueMsgLayout Layout(SegmentInfoList, InSettings, InMeasure, Builder);
     const int32 Length = Layout.LayOut(LineInfoList);
     BlockInBuild = FBlockInBuild();
