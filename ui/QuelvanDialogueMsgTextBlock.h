@@ -216,12 +216,14 @@ protected:
     // Places a block's widgets for the shown page, as typing and skipping do.
     void PlaceTypedBlock(const FQuelvanDialogueLineInfo& InLine, FQuelvanDialogueBlockInfo& InBlock,
                          const FQuelvanDialogueSegmentInfo& InSegInfo);
-    // The steps of a tick. Each answers false when a handler moved the typing elsewhere (the records it
-    // worked on may have moved), which ends the tick.
+    // The steps of a tick: the frame time as typing counts it, then one of a pending rebuild, the end of
+    // the shown page, or the current block.
     float EffectiveDeltaTime(float DeltaTime) const;
     void TickRebuild();
     void TickPageEnd(float DeltaTime);
     void TickCurrentBlock(float DeltaTime);
+    // The current block's step by its kind. Each answers false when a handler moved the typing elsewhere
+    // (the records it worked on may have moved), which ends the tick.
     bool TypeTextBlock(FQuelvanDialogueLineInfo& InOutLine, FQuelvanDialogueBlockInfo& InOutBlock,
                        int32 InSegmentIndex);
     bool RevealInlineBlock(FQuelvanDialogueLineInfo& InOutLine, FQuelvanDialogueBlockInfo& InOutBlock,

@@ -35,7 +35,6 @@ void HideBlock(const FQuelvanDialogueBlockInfo& Block)
     SetVisibilityIfLive(Block.BackgroundButton, ESlateVisibility::Hidden);
     SetVisibilityIfLive(Block.RubyTextWidget, ESlateVisibility::Hidden);
 }
-
 } // namespace
 
 bool UQuelvanDialogueMsgTextBlock::IsTickable() const
