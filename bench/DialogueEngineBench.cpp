@@ -150,15 +150,14 @@ BENCHMARK(BM_WaitingBehindAQueuedSceneEvent);
 
 int main(int argc, char** argv)
 {
-    FLog::SetEcho(false);
     FRatioReporter Reporter;
     if (!RunBenchmarks(argc, argv, Reporter))
     {
         return 1;
     }
 
-    const double Small = Reporter.Time("BM_EngineFrame/10");
-    const double Large = Reporter.Time("BM_EngineFrame/10000");
+    const double Small = Reporter.Median("BM_EngineFrame/10");
+    const double Large = Reporter.Median("BM_EngineFrame/10000");
     if (Small > 0 && Large > 0)
     {
         std::printf("\nengine frame, 10,000 over 10 events: %.2f (should stay at 1.5 or below)\n",

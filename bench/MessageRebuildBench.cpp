@@ -1,7 +1,10 @@
 // The whole rebuild of a message (segments, lines, pages, justification and widgets, then the frame's
 // garbage collection of the widgets it replaced) with the FreeType measurer, beside measuring the same
-// text alone, piece by piece as the layout measures it, in the same run. The figures that matter are the
-// ratios printed at the end: rebuild over measuring, and how both grow from 2,000 to 20,000 characters.
+// text alone, piece by piece as the layout measures it, in the same run, at 200, 2,000, 20,000 and
+// 100,000 characters, with the markup stage alone beside them. The figures that matter are the ratios
+// printed at the end: rebuild over measuring at each size (from the fastest and from the median
+// repetition, when repeated), the same without the markup stage, and how the rebuild grows.
+#include "BenchMessages.h"
 #include "QuelvanDialogueMsgTextBlock.h"
 
 #include "media/FontMeasure.h"
@@ -11,7 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
+#include <cstdlib>
 
 namespace
 {
@@ -24,21 +27,7 @@ FString MakeMessage(int32 Chars)
         "voices from the far side of the valley. "
         "旅人は砂漠を越えて東へ向かった。夜明けまでに町へ着くだろう。 "
         "Nobody spoke until the first lights of the town rose over the ridge.<br/>");
-    FString Text;
-    while (Text.Len() + Paragraph.Len() <= Chars)
-    {
-        Text += Paragraph;
-    }
-    // Fill up to the exact length with plain words.
-    while (Text.Len() < Chars)
-    {
-        Text += FString("a");
-        if (Text.Len() < Chars)
-        {
-            Text += FString(" ");
-        }
-    }
-    return Text;
+    return RepeatToLength(Paragraph, Chars);
 }
 
 TObjectPtr<UQuelvanDialogueMsgTextBlock> MakeBlock(int32 Chars)
@@ -63,20 +52,39 @@ void BM_Rebuild(benchmark::State& State)
     {
         Block->RebuildDialogue();
         CollectGarbage();
-        benchmark::DoNotOptimize(Block->LineInfoList.data());
+        benchmark::DoNotOptimize(Block->GetLineInfoList().data());
     }
     size_t Blocks = 0;
-    for (const FQuelvanDialogueLineInfo& Line : Block->LineInfoList)
+    for (const FQuelvanDialogueLineInfo& Line : Block->GetLineInfoList())
     {
         Blocks += Line.DialogueBlockInfoList.size();
     }
     State.counters["chars"] = double(Block->Text.ToString().Len());
-    State.counters["laid_out"] = double(Block->TotalTextLength);
-    State.counters["lines"] = double(Block->LineInfoList.size());
+    State.counters["laid_out"] = double(Block->GetTextLength());
+    State.counters["lines"] = double(Block->GetLineInfoList().size());
     State.counters["blocks"] = double(Blocks);
     State.counters["widgets"] = double(Block->GetChildrenCount());
 }
-BENCHMARK(BM_Rebuild)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+// Every size, with the fastest repetition kept when repeated.
+void AtEverySize(benchmark::internal::Benchmark* B)
+{
+    B->Arg(200)->Arg(2000)->Arg(20000)->Arg(100000)->ComputeStatistics("min", FastestRepetition);
+    B->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(BM_Rebuild)->Apply(AtEverySize);
+
+// The markup stage of the same rebuild alone, so that the share of the stages after it shows.
+void BM_SegmentsOnly(benchmark::State& State)
+{
+    TObjectPtr<UQuelvanDialogueMsgTextBlock> Block = MakeBlock(int32(State.range(0)));
+    for (auto _ : State)
+    {
+        Block->BuildSegmentInfoList();
+        benchmark::DoNotOptimize(Block->GetSegmentInfoList().data());
+    }
+}
+BENCHMARK(BM_SegmentsOnly)->Apply(AtEverySize);
 
 // The same measurements alone: every word (up to a delimiter) and every other character of every text
 // segment, in its font, with kerning against the character before.
@@ -90,7 +98,7 @@ void BM_MeasureOnly(benchmark::State& State)
     for (auto _ : State)
     {
         float Width = 0.f;
-        for (const FQuelvanDialogueSegmentInfo& Seg : Block->SegmentInfoList)
+        for (const FQuelvanDialogueSegmentInfo& Seg : Block->GetSegmentInfoList())
         {
             if (Seg.SegmentType != EQuelvanDialogueSegmentType::Text)
             {
@@ -114,30 +122,54 @@ void BM_MeasureOnly(benchmark::State& State)
         benchmark::DoNotOptimize(Width);
     }
 }
-BENCHMARK(BM_MeasureOnly)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MeasureOnly)->Apply(AtEverySize);
 
-// Keeps each benchmark's time per iteration (the median when repeated) to print the ratios after the table.
 } // namespace
 
 int main(int argc, char** argv)
 {
-    FLog::SetEcho(false);
     FRatioReporter Reporter;
     if (!RunBenchmarks(argc, argv, Reporter))
     {
         return 1;
     }
 
-    const double Rebuild2k = Reporter.Time("BM_Rebuild/2000");
-    const double Rebuild20k = Reporter.Time("BM_Rebuild/20000");
-    const double Measure2k = Reporter.Time("BM_MeasureOnly/2000");
-    const double Measure20k = Reporter.Time("BM_MeasureOnly/20000");
-    if (Rebuild2k > 0 && Rebuild20k > 0 && Measure2k > 0 && Measure20k > 0)
+    const char* Sizes[] = {"200", "2000", "20000", "100000"};
+    std::printf("\nrebuild / measuring alone (fastest, median):\n");
+    for (const char* Chars : Sizes)
     {
-        std::printf("\nrebuild / measuring alone:  2,000 chars %.2f   20,000 chars %.2f\n",
-                    Rebuild2k / Measure2k, Rebuild20k / Measure20k);
-        std::printf("growth from 2,000 to 20,000: rebuild x%.2f   measuring x%.2f\n", Rebuild20k / Rebuild2k,
-                    Measure20k / Measure2k);
+        const std::string Rebuild = std::string("BM_Rebuild/") + Chars;
+        const std::string Measure = std::string("BM_MeasureOnly/") + Chars;
+        const double MinRebuild = Reporter.Min(Rebuild);
+        const double MinMeasure = Reporter.Min(Measure);
+        const double MedRebuild = Reporter.Median(Rebuild);
+        const double MedMeasure = Reporter.Median(Measure);
+        if (MinRebuild > 0 && MinMeasure > 0 && MedRebuild > 0 && MedMeasure > 0)
+        {
+            std::printf("  %7s chars: %.2f  %.2f\n", Chars, MinRebuild / MinMeasure, MedRebuild / MedMeasure);
+        }
+    }
+    std::printf("the same without the markup stage (rebuild less segments, over measuring; fastest):\n");
+    for (const char* Chars : Sizes)
+    {
+        const double Rebuild = Reporter.Min(std::string("BM_Rebuild/") + Chars);
+        const double Segments = Reporter.Min(std::string("BM_SegmentsOnly/") + Chars);
+        const double Measure = Reporter.Min(std::string("BM_MeasureOnly/") + Chars);
+        if (Rebuild > 0 && Segments > 0 && Measure > 0)
+        {
+            std::printf("  %7s chars: %.2f\n", Chars, (Rebuild - Segments) / Measure);
+        }
+    }
+    // Linear growth makes the time per character stay put as the text grows.
+    std::printf("rebuild time per character over that at 2,000 (fastest):\n");
+    const double Base = Reporter.Min("BM_Rebuild/2000") / 2000.0;
+    for (const char* Chars : Sizes)
+    {
+        const double Time = Reporter.Min(std::string("BM_Rebuild/") + Chars);
+        if (Base > 0 && Time > 0)
+        {
+            std::printf("  %7s chars: %.2f\n", Chars, Time / std::atof(Chars) / Base);
+        }
     }
     return 0;
 }

@@ -42,10 +42,10 @@ void BM_SegmentBuild(benchmark::State& State)
     for (auto _ : State)
     {
         Block->BuildSegmentInfoList();
-        benchmark::DoNotOptimize(Block->SegmentInfoList.data());
+        benchmark::DoNotOptimize(Block->GetSegmentInfoList().data());
     }
     State.counters["chars"] = double(Message().Len());
-    State.counters["segments"] = double(Block->SegmentInfoList.size());
+    State.counters["segments"] = double(Block->GetSegmentInfoList().size());
 }
 BENCHMARK(BM_SegmentBuild);
 

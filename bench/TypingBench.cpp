@@ -2,6 +2,7 @@
 // character message must cost about what it costs in a 200-character one. Both are measured in the same
 // run and the ratio is printed at the end, with the cost of a full rebuild plus typing a 2,000-character
 // message to its end beside the rebuild alone.
+#include "BenchMessages.h"
 #include "QuelvanDialogueMsgTextBlock.h"
 
 #include "RatioReporter.h"
@@ -9,39 +10,16 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 
 namespace
 {
-FString MakeMessage(int32 Chars)
-{
-    const FString Paragraph(
-        "The lantern flickered as the caravan crossed the dunes; <text color='#FFCC00'>golden sand</text> "
-        "drifted over the old road, and the <text ruby.text='かぜ'>wind</text> carried voices from the far "
-        "side of the valley. 旅人は砂漠を越えて東へ向かった。 Nobody spoke until the lights rose.<br/>");
-    FString Text;
-    while (Text.Len() + Paragraph.Len() <= Chars)
-    {
-        Text += Paragraph;
-    }
-    while (Text.Len() < Chars)
-    {
-        Text += FString("a");
-        if (Text.Len() < Chars)
-        {
-            Text += FString(" ");
-        }
-    }
-    return Text;
-}
-
 // A typed message on one tall page, built and ready to type.
 TObjectPtr<UQuelvanDialogueMsgTextBlock> MakeTypedBlock(int32 Chars)
 {
     TObjectPtr<UQuelvanDialogueMsgTextBlock> Block = NewObject<UQuelvanDialogueMsgTextBlock>();
     Block->SetCachedGeometry(FGeometry(FVector2D(), FVector2D(1200.f, 1.0e7f)));
     Block->bIsDialogueMsgText = true;
-    Block->Text = FText::FromString(MakeMessage(Chars));
+    Block->Text = FText::FromString(MakeTypedMessage(Chars));
     Block->RebuildDialogue();
     CollectGarbage();
     return Block;
@@ -64,7 +42,7 @@ void BM_TypingFrame(benchmark::State& State)
         }
     }
     State.counters["chars"] = double(Block->GetTextLength());
-    State.counters["lines"] = double(Block->LineInfoList.size());
+    State.counters["lines"] = double(Block->GetLineInfoList().size());
 }
 BENCHMARK(BM_TypingFrame)->Arg(200)->Arg(20000)->Unit(benchmark::kNanosecond);
 
@@ -96,21 +74,21 @@ void BM_RebuildAndTypeToTheEnd(benchmark::State& State)
     State.counters["frames"] = benchmark::Counter(double(Frames), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_RebuildAndTypeToTheEnd)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    FLog::SetEcho(false);
     FRatioReporter Reporter;
     if (!RunBenchmarks(argc, argv, Reporter))
     {
         return 1;
     }
 
-    const double Small = Reporter.Time("BM_TypingFrame/200");
-    const double Large = Reporter.Time("BM_TypingFrame/20000");
-    const double Rebuild = Reporter.Time("BM_Rebuild/2000");
-    const double Whole = Reporter.Time("BM_RebuildAndTypeToTheEnd/2000");
+    const double Small = Reporter.Median("BM_TypingFrame/200");
+    const double Large = Reporter.Median("BM_TypingFrame/20000");
+    const double Rebuild = Reporter.Median("BM_Rebuild/2000");
+    const double Whole = Reporter.Median("BM_RebuildAndTypeToTheEnd/2000");
     if (Small > 0 && Large > 0)
     {
         std::printf("\ntyping frame, 20,000 over 200 characters: %.2f (should stay below 1.5)\n",

@@ -42,9 +42,9 @@ const char* TypeName(EQuelvanDialogueSegmentType Type)
 
 void PrintSegments(const UQuelvanDialogueMsgTextBlock& Block)
 {
-    for (size_t I = 0; I < Block.SegmentInfoList.size(); ++I)
+    for (size_t I = 0; I < Block.GetSegmentInfoList().size(); ++I)
     {
-        const FQuelvanDialogueSegmentInfo& Seg = Block.SegmentInfoList[I];
+        const FQuelvanDialogueSegmentInfo& Seg = Block.GetSegmentInfoList()[I];
         const FColor Color = Seg.ColorAndOpacity.GetSpecifiedColor().QuantizeRound();
         std::printf("%2zu %-9s \"%s\" colour #%s size %d speed %.3f", I, TypeName(Seg.SegmentType),
                     Seg.Text.ToUtf8().c_str(), Color.ToHex().ToUtf8().c_str(), Seg.Font.Size,
@@ -76,19 +76,19 @@ void PrintSegments(const UQuelvanDialogueMsgTextBlock& Block)
 void PrintLayout(const UQuelvanDialogueMsgTextBlock& Block)
 {
     const FVector2D Size = Block.GetCachedGeometry().GetLocalSize();
-    std::printf("Canvas %.0f x %.0f, line width %.0f, %d characters\n", Size.X, Size.Y, Block.MaxLineWidth,
-                Block.TotalTextLength);
+    std::printf("Canvas %.0f x %.0f, line width %.0f, %d characters\n", Size.X, Size.Y,
+                Block.GetMaxLineWidth(), Block.GetTextLength());
     std::printf("\nPages:\n");
-    for (size_t I = 0; I < Block.PageInfoList.size(); ++I)
+    for (size_t I = 0; I < Block.GetPageInfoList().size(); ++I)
     {
-        const FQuelvanDialoguePageInfo& Page = Block.PageInfoList[I];
+        const FQuelvanDialoguePageInfo& Page = Block.GetPageInfoList()[I];
         std::printf("%2zu lines %d-%d height %.0f\n", I, Page.StartLineIndex, Page.EndLineIndex - 1,
                     Page.PageHeight);
     }
     std::printf("\nLines and blocks:\n");
-    for (size_t L = 0; L < Block.LineInfoList.size(); ++L)
+    for (size_t L = 0; L < Block.GetLineInfoList().size(); ++L)
     {
-        const FQuelvanDialogueLineInfo& Line = Block.LineInfoList[L];
+        const FQuelvanDialogueLineInfo& Line = Block.GetLineInfoList()[L];
         std::printf("%2zu y %.1f width %d height %d%s\n", L, Line.Position.Y, Line.LineWidth,
                     Line.MaxLineHeight, Line.bNewPage ? " (new page)" : "");
         for (const FQuelvanDialogueBlockInfo& B : Line.DialogueBlockInfoList)
@@ -114,7 +114,7 @@ void PrintLayout(const UQuelvanDialogueMsgTextBlock& Block)
 // The visible pieces of the shown page, line by line.
 void PrintVisible(const UQuelvanDialogueMsgTextBlock& Block)
 {
-    for (const FQuelvanDialogueLineInfo& Line : Block.LineInfoList)
+    for (const FQuelvanDialogueLineInfo& Line : Block.GetLineInfoList())
     {
         std::string Shown;
         for (const FQuelvanDialogueBlockInfo& B : Line.DialogueBlockInfoList)

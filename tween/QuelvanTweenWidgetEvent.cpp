@@ -242,7 +242,9 @@ void UQuelvanTweenWidgetColorFromToEvent::TweenUpdate()
     WriteWidgetColor(Target, Color);
     if (UTextBlock* Text = Cast<UTextBlock>(Target))
     {
-        Text->Font.OutlineSettings.OutlineColor.A = Color.A;
+        FLinearColor Outline = Text->GetFont().OutlineSettings.OutlineColor;
+        Outline.A = Color.A;
+        Text->SetFontOutlineColor(Outline);
         Text->SynchronizeProperties();
     }
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "QuelvanButton.h"
+#include "QuelvanDialogueLineInfo.h"
+#include "QuelvanDialogueMsgWidgetPool.h"
 #include "QuelvanDialogueSegmentInfo.h"
 #include "QuelvanDialogueStyleInfo.h"
+#include "QuelvanDialogueTypingCursor.h"
 
 #include "core/Text.h"
 #include "object/Delegate.h"
@@ -14,6 +17,8 @@
 
 class FSlateFontMeasure;
 class FXmlNode;
+struct FQuelvanDialogueLaidOutText;
+struct FQuelvanDialogueLayoutSettings;
 class UQuelvanDialogueMsgTextBlock;
 class UQuelvanFlipbookWidget;
 class UQuelvanImage;
@@ -31,44 +36,6 @@ enum class EQuelvanDialogueTextOverflowWarpMethod_DEPRECATED : uint8
     Normal = 0,
     BreakAll = 1,
     Invalidated = 2,
-};
-
-// One widget's worth of a segment: a character range of a text segment on one line, or one image.
-struct FQuelvanDialogueBlockInfo
-{
-    FString MsgText;
-    TWeakObjectPtr<UWidget> Widget;
-    TWeakObjectPtr<UWidget> BackgroundButton;
-    FString RubyText;
-    TWeakObjectPtr<UWidget> RubyTextWidget;
-    int32 CurrentCharIndex = 0;
-    int32 SegmentReferenceIndex = -1;
-    FName Name;
-    FVector2D BlockSize;
-    FVector2D RubyTextBlockSize;
-};
-
-struct FQuelvanDialogueLineInfo
-{
-    int32 CurrentDialogueBlockIndex = 0;
-    int32 MaxLineHeight = 0;
-    int32 LineWidth = 0;
-    std::vector<FQuelvanDialogueBlockInfo> DialogueBlockInfoList;
-    FVector2D Position;
-    bool bNewPage = false;
-};
-
-struct FQuelvanDialoguePageInfo
-{
-    int32 StartLineIndex = -1;
-    // One past the last line.
-    int32 EndLineIndex = -1;
-    float PageHeight = 0.f;
-};
-
-struct FQuelvanDialogueDialoguePageResult
-{
-    int32 PageIndex = -1;
 };
 
 // Options of a hyperlink reference; keys compare without regard to case.
@@ -94,28 +61,6 @@ DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FOnQuelvanDialogueCustomEvent, cons
                                              const FQuelvanDialogueSegmentInfo&, InSegInfo);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnQuelvanDialogueCharAdvancedEvent,
                                             const FQuelvanDialogueBlockInfo&, InCurrentBlockInfo);
-
-// Where one line layout pass stands: the pen (where the next block starts), the width already placed on
-// the last line and, inside a text segment, the pending range [PendingStart, Cursor) of characters
-// accepted for the last line but not yet made into a block.
-struct FQuelvanDialogueLayoutState
-{
-    FVector2D Pen;
-    float RunningWidth = 0.f;
-    int32 SegmentIndex = INDEX_NONE;
-    int32 PendingStart = 0;
-    int32 Cursor = 0;
-    const FSlateFontMeasure* Measure = nullptr;
-};
-
-enum class EQuelvanDialogueWrapResult : uint8
-{
-    Fits,
-    // The line was closed and a new one opened; the character at the cursor is still to be placed.
-    Wrapped,
-    // As Wrapped, but the character at the cursor fitted nowhere and was placed on the closed line.
-    WrappedAfterCharacter,
-};
 
 // The dialogue message widget: a canvas that shows one rich-text message and types it out character by
 // character, page by page.
@@ -185,12 +130,10 @@ public:
     }
     const FText& GetText() const { return Text; }
     ETextJustify::Type GetJustification() const { return Justification; }
-    int32 GetCurrentPageIndex() const { return CurrentPageIndex; }
+    int32 GetCurrentPageIndex() const { return Cursor.GetPageIndex(); }
 
-    // The tick body.
+    // The tick body: a pending rebuild, or the end of the shown page, or one step of the current block.
     void TypeDialogueMsgTick(float DeltaTime);
-    void PlaySegmentSound(FQuelvanDialogueSegmentInfo& InOutSegInfo);
-    void TriggerCustomEvent(FQuelvanDialogueSegmentInfo& InOutSegInfo);
     void UpdateAutoNextDialogueMsgPageInterval();
 
     // Hyperlinks.
@@ -221,7 +164,7 @@ public:
     virtual void RebuildDialogue();
 
     // The build, in this order; each step reads what the earlier ones made.
-    // Lines and their blocks: every child widget is made anew.
+    // Lines and their blocks with their widgets (text widgets are taken over from the last build).
     virtual void BuildLineInfoList();
     virtual void BuildPageInfoList();
     // Shifts the widgets of every line for centre or right justification.
@@ -241,28 +184,6 @@ public:
     virtual UQuelvanFlipbookWidget* CreateFlipbookWidget(const FQuelvanDialogueSegmentInfo& InSegInfo);
     virtual UQuelvanTextBlock* CreateTextWidget(const FQuelvanDialogueSegmentInfo& InSegInfo);
     virtual UQuelvanTextBlock* CreateRubyTextWidget(const FQuelvanDialogueSegmentInfo& InSegInfo);
-
-    // Text layout inside one segment; the state's segment, pending range and cursor are set.
-    void LayoutTextNormal(FQuelvanDialogueLayoutState& State);
-    void LayoutTextBreakAll(FQuelvanDialogueLayoutState& State);
-    // Places the characters from the cursor up to End one at a time.
-    void BreakWordByCharacters(FQuelvanDialogueLayoutState& State, int32 End);
-    EQuelvanDialogueWrapResult WrapLineIfNeeded(FQuelvanDialogueLayoutState& State, float InWidth,
-                                                bool bForced);
-    // A line feed or carriage return at the cursor ends the line.
-    void HandleLineBreakCharacter(FQuelvanDialogueLayoutState& State);
-
-    FQuelvanDialogueBlockInfo CreateTextBlockInfo(int32 InSegmentIndex, int32 InStart, int32 InEnd,
-                                                  FVector2D InPen);
-    // Puts a text or ruby widget on the canvas in an auto-sized slot, styled and (unless typed) filled.
-    UCanvasPanelSlot* PlaceTextWidget(UQuelvanTextBlock* InWidget, const FString& InText,
-                                      const FSlateColor& InColor, const FSlateColor& InShadowColor,
-                                      FVector2D InShadowOffset, const FSlateFontInfo& InFont);
-    FQuelvanDialogueBlockInfo CreateImageBlockInfo(int32 InSegmentIndex, FVector2D InPen);
-    FQuelvanDialogueBlockInfo CreateFlipbookBlockInfo(int32 InSegmentIndex, FVector2D InPen);
-    // The style entry the segment's style was found at, or null.
-    const FQuelvanDialogueSegmentInfoStyle*
-    FindSegmentStyle(const FQuelvanDialogueSegmentInfo& InSegInfo) const;
 
     void PostLoad() override;
 
@@ -295,6 +216,22 @@ protected:
     // Places a block's widgets for the shown page, as typing and skipping do.
     void PlaceTypedBlock(const FQuelvanDialogueLineInfo& InLine, FQuelvanDialogueBlockInfo& InBlock,
                          const FQuelvanDialogueSegmentInfo& InSegInfo);
+    // The steps of a tick: the frame time as typing counts it, then one of a pending rebuild, the end of
+    // the shown page, or the current block.
+    float EffectiveDeltaTime(float DeltaTime) const;
+    void TickRebuild();
+    void TickPageEnd(float DeltaTime);
+    void TickCurrentBlock(float DeltaTime);
+    // The current block's step by its kind. Each answers false when a handler moved the typing elsewhere
+    // (the records it worked on may have moved), which ends the tick.
+    bool TypeTextBlock(FQuelvanDialogueLineInfo& InOutLine, FQuelvanDialogueBlockInfo& InOutBlock,
+                       int32 InSegmentIndex);
+    bool RevealInlineBlock(FQuelvanDialogueLineInfo& InOutLine, FQuelvanDialogueBlockInfo& InOutBlock,
+                           int32 InSegmentIndex);
+    bool RevealHypertextBlock(FQuelvanDialogueLineInfo& InOutLine, const FQuelvanDialogueBlockInfo& InBlock);
+    // The segment's sound and custom event, once per typing run each.
+    void PlaySegmentSound(int32 InSegmentIndex);
+    void TriggerCustomEvent(int32 InSegmentIndex);
     bool IsValidSegmentIndex(int32 InIndex) const
     {
         return InIndex >= 0 && size_t(InIndex) < SegmentInfoList.size();
@@ -303,18 +240,9 @@ protected:
 
     // The width a line may use: the auto-sized canvas slot's stored width, else the painted width.
     float FindAvailableWidth() const;
-    float GetBlockFontSize() const { return float(Font.Size); }
-    // The top of the last line.
-    float GetLineTop() const;
-    void CloseLastLine(const FQuelvanDialogueLayoutState& State);
-    FQuelvanDialogueLineInfo& AppendLine();
-    void LayoutInlineItem(FQuelvanDialogueLayoutState& State, int32 InSegmentIndex);
-    // Builds a block for the pending range at the pen, adds it to the last line and starts a new pending
-    // range at the cursor.
-    void FlushPendingRange(FQuelvanDialogueLayoutState& State);
-    // Resolves the segment's sound, then appends the block to the last line; FallbackY is the line
-    // position when the block has no widget in a canvas slot.
-    void AddBlockToLine(FQuelvanDialogueBlockInfo&& InBlock, float FallbackY);
+    // Runs the layout stage over the segments into the lines, making every block's widgets as the
+    // layout reaches it; answers the characters of all blocks.
+    int32 BuildCanvas(const FQuelvanDialogueLayoutSettings& InSettings, const FSlateFontMeasure& InMeasure);
     void ResolveSegmentSound(FQuelvanDialogueSegmentInfo& InOutSegInfo);
     // The hyperlink button behind a block, and moving it with its block.
     void CreateHypertextButton(FQuelvanDialogueBlockInfo& InOutBlock, UCanvasPanelSlot* InSlot,
@@ -322,19 +250,42 @@ protected:
     void PlaceHypertextButton(FQuelvanDialogueBlockInfo& InOutBlock, FVector2D InPosition);
     // Typing takes over from a finished rebuild.
     void HandOverToTyping();
-    // The block's name, a dot, Kind and the numbers (INDEX_NONE ends them), joined by dots.
-    FName MakeBlockName(const char* Kind, int32 First, int32 Second = INDEX_NONE, int32 Third = INDEX_NONE);
 
 private:
-    // Counts the changes of the typing position from outside a step (rebuild, reset, page change), so a
-    // step whose handlers made one ends instead of working on records that moved.
-    uint32 TypingGeneration = 0;
-    // The end of the shown page has been reported; cleared wherever the page-end timer is cleared.
-    bool bPageEndReported = false;
+    friend class FQuelvanDialogueCanvasBuilder;
 
-    FName BlockNameOwner;
-    FString BlockNamePrefix;
-    FString BlockNameScratch;
+    // The block of a text range the layout placed, with its text and ruby widgets.
+    FQuelvanDialogueBlockInfo CreateTextBlockInfo(const FQuelvanDialogueLaidOutText& InText);
+    // Puts a text or ruby widget on the canvas in an auto-sized slot, styled and (unless typed) filled.
+    UCanvasPanelSlot* PlaceTextWidget(UQuelvanTextBlock* InWidget, const FString& InText,
+                                      const FSlateColor& InColor, const FSlateColor& InShadowColor,
+                                      FVector2D InShadowOffset, const FSlateFontInfo& InFont);
+    FQuelvanDialogueBlockInfo CreateImageBlockInfo(int32 InSegmentIndex, FVector2D InPen);
+    FQuelvanDialogueBlockInfo CreateFlipbookBlockInfo(int32 InSegmentIndex, FVector2D InPen);
+    // The style entry the segment's style was found at, or null.
+    const FQuelvanDialogueSegmentInfoStyle*
+    FindSegmentStyle(const FQuelvanDialogueSegmentInfo& InSegInfo) const;
+
+    // The text block being made, and its size as the layout summed it: UpdateBlockSize takes it while no
+    // decorator can have changed the block. The ruby size is kept per segment the same way.
+    struct FBlockInBuild
+    {
+        const FQuelvanDialogueBlockInfo* Block = nullptr;
+        FVector2D TextSize;
+        int32 RubySegment = INDEX_NONE;
+        FVector2D RubySize;
+    };
+    FBlockInBuild BlockInBuild;
+
+    // Where typing stands and what it has done.
+    FQuelvanDialogueTypingCursor Cursor;
+    // The text widgets of the last build, for the next one.
+    FQuelvanDialogueMsgWidgetPool TextWidgetPool;
+    // Removes every child, keeping the text widgets that can serve the next build.
+    void ClearChildrenForRebuild();
+
+    // Calls each decorator on a copy of the block and its segment and writes the copies back.
+    template <typename Fn> void RunEachDecorator(FQuelvanDialogueBlockInfo& InOutBlock, Fn&& Call);
 
 public:
     // Events; each native twin is broadcast right after its reflected delegate.
@@ -392,20 +343,28 @@ public:
     FMargin LineMargin{30.f, 10.f, 30.f, 5.f};
     TSubclassOf<UQuelvanButton> DefaultButtonStyleWidgetClass;
     std::vector<TSubclassOf<UQuelvanDialogueMsgDecorator>> DecoratorClasses;
-    std::vector<TObjectPtr<UQuelvanDialogueStyleInfo>> StyleInfoList;
 
-    // Build results and playback state.
+    // The build results, for reading; the block alone changes them.
+    const std::vector<TObjectPtr<UQuelvanDialogueStyleInfo>>& GetStyleInfoList() const
+    {
+        return StyleInfoList;
+    }
+    const std::vector<FQuelvanDialogueSegmentInfo>& GetSegmentInfoList() const { return SegmentInfoList; }
+    const std::vector<FQuelvanDialogueLineInfo>& GetLineInfoList() const { return LineInfoList; }
+    const std::vector<FQuelvanDialoguePageInfo>& GetPageInfoList() const { return PageInfoList; }
+    // The usable width of a line in the last build.
+    float GetMaxLineWidth() const { return MaxLineWidth; }
+    float GetAutoNextDialogueMsgPageInterval() const { return AutoNextDialogueMsgPageInterval; }
+
+private:
+    // The style tables made from StyleInfoClassList, then the stages' results: segments (markup), lines
+    // and pages (layout; the lines hold the blocks with their widgets, made by the canvas build).
+    std::vector<TObjectPtr<UQuelvanDialogueStyleInfo>> StyleInfoList;
     std::vector<FQuelvanDialogueSegmentInfo> SegmentInfoList;
     std::vector<FQuelvanDialogueLineInfo> LineInfoList;
     std::vector<FQuelvanDialoguePageInfo> PageInfoList;
     int32 TotalTextLength = 0;
     float MaxLineWidth = 0.f;
-    int32 CurrentLineIndex = 0;
-    int32 CurrentPageIndex = 0;
-    float DialogueMsgTime = 0.f;
-    float RepeatDialogueMsgTime = 0.f;
-    float AutoNextDialogueMsgPageTime = 0.f;
     float AutoNextDialogueMsgPageInterval = 1.f;
     bool bRebuildDialogueRequested = false;
-    float PageOffsetY = 0.f;
 };

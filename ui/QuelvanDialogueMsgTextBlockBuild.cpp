@@ -1,5 +1,5 @@
 // The canvas of a rebuild: the block records, their widgets and the assets that segments name.
-#include "QuelvanDialogueMsgTextBlock.h"
+#include "QuelvanDialogueMsgLayout.h"
 #include "QuelvanFileSystem.h"
 #include "QuelvanFlipbookWidget.h"
 #include "QuelvanImage.h"
@@ -7,55 +7,7 @@
 
 #include "media/FontMeasure.h"
 
-namespace
-{
-void AppendInt(std::u32string& Out, int32 Number)
-{
-    if (Number < 0)
-    {
-        Out.push_back(U'-');
-    }
-    char32_t Digits[12];
-    size_t Count = 0;
-    uint32 Value = Number < 0 ? 0u - uint32(Number) : uint32(Number);
-    do
-    {
-        Digits[Count++] = char32_t(U'0' + Value % 10);
-        Value /= 10;
-    } while (Value != 0);
-    while (Count > 0)
-    {
-        Out.push_back(Digits[--Count]);
-    }
-}
-} // namespace
-
-FName UQuelvanDialogueMsgTextBlock::MakeBlockName(const char* Kind, int32 First, int32 Second, int32 Third)
-{
-    // The same text as FString::Printf would give for "%s.%d.%d.%d", "%s.image%d" and
-    // "%s.PaperFlipbookWidget%d", made without formatting: a rebuild names every block.
-    if (BlockNameOwner != GetFName())
-    {
-        BlockNameOwner = GetFName();
-        BlockNamePrefix = GetName() + FString(".");
-    }
-    std::u32string& Text = BlockNameScratch.GetData();
-    Text = BlockNamePrefix.GetData();
-    for (const char* K = Kind; *K; ++K)
-    {
-        Text.push_back(char32_t(*K));
-    }
-    AppendInt(Text, First);
-    for (const int32 Number : {Second, Third})
-    {
-        if (Number != INDEX_NONE)
-        {
-            Text.push_back(U'.');
-            AppendInt(Text, Number);
-        }
-    }
-    return FName(BlockNameScratch);
-}
+#include <typeinfo>
 
 void UQuelvanDialogueMsgTextBlock::PlaceHypertextButton(FQuelvanDialogueBlockInfo& InOutBlock,
                                                         FVector2D InPosition)
@@ -82,13 +34,24 @@ UQuelvanDialogueMsgTextBlock::CreateFlipbookWidget(const FQuelvanDialogueSegment
 UQuelvanTextBlock*
 UQuelvanDialogueMsgTextBlock::CreateTextWidget(const FQuelvanDialogueSegmentInfo& /*InSegInfo*/)
 {
+    // A text widget of the last build serves as a new one.
+    if (UQuelvanTextBlock* Kept = TextWidgetPool.Take(GetCachedWidget() != nullptr))
+    {
+        return Kept;
+    }
     return NewObject<UQuelvanTextBlock>(GetOuter());
 }
 
 UQuelvanTextBlock*
-UQuelvanDialogueMsgTextBlock::CreateRubyTextWidget(const FQuelvanDialogueSegmentInfo& /*InSegInfo*/)
+UQuelvanDialogueMsgTextBlock::CreateRubyTextWidget(const FQuelvanDialogueSegmentInfo& InSegInfo)
 {
-    return NewObject<UQuelvanTextBlock>(GetOuter());
+    return UQuelvanDialogueMsgTextBlock::CreateTextWidget(InSegInfo);
+}
+
+void UQuelvanDialogueMsgTextBlock::ClearChildrenForRebuild()
+{
+    TextWidgetPool.Gather(*this, GetOuter());
+    ClearChildren();
 }
 
 const FQuelvanDialogueSegmentInfoStyle*
@@ -127,18 +90,85 @@ void UQuelvanDialogueMsgTextBlock::ResolveSegmentSound(FQuelvanDialogueSegmentIn
     InOutSegInfo.DialogueSound = Sound;
 }
 
-void UQuelvanDialogueMsgTextBlock::AddBlockToLine(FQuelvanDialogueBlockInfo&& InBlock, float FallbackY)
+namespace
 {
-    if (InBlock.SegmentReferenceIndex >= 0 && size_t(InBlock.SegmentReferenceIndex) < SegmentInfoList.size())
+UCanvasPanelSlot* CanvasSlotOf(const TWeakObjectPtr<UWidget>& Widget)
+{
+    const UWidget* Live = Widget.Get();
+    return Live ? Cast<UCanvasPanelSlot>(Live->GetSlot()) : nullptr;
+}
+} // namespace
+
+// The canvas side of a layout pass: the layout decides where each block goes; this makes the block and
+// its widgets at that moment, resolves its segment's sound, and tells the layout what the widgets take.
+class FQuelvanDialogueCanvasBuilder final : public IQuelvanDialogueLayoutBuilder
+{
+public:
+    explicit FQuelvanDialogueCanvasBuilder(UQuelvanDialogueMsgTextBlock& InMsgBlock)
+        : MsgBlock(InMsgBlock),
+          // A block of a class without a native override of UpdateLineHeight (script classes have none)
+          // grows its lines as the layout does by default, without a virtual call per piece.
+          bDefaultLineHeight(typeid(InMsgBlock) == typeid(UQuelvanDialogueMsgTextBlock))
     {
-        ResolveSegmentSound(SegmentInfoList[size_t(InBlock.SegmentReferenceIndex)]);
     }
-    FQuelvanDialogueLineInfo& Line = LineInfoList.back();
-    const UWidget* Widget = InBlock.Widget.Get();
-    const UCanvasPanelSlot* CanvasSlot = Widget ? Cast<UCanvasPanelSlot>(Widget->GetSlot()) : nullptr;
-    Line.Position = FVector2D(LineMargin.Left, CanvasSlot ? CanvasSlot->GetPosition().Y : FallbackY);
-    TotalTextLength += InBlock.MsgText.Len();
-    Line.DialogueBlockInfoList.push_back(std::move(InBlock));
+
+    FQuelvanDialogueBlockInfo MakeTextBlock(const FQuelvanDialogueLaidOutText& InText) override
+    {
+        return MsgBlock.CreateTextBlockInfo(InText);
+    }
+    bool MakeInlineBlock(int32 InSegmentIndex, FVector2D InPen, FQuelvanDialogueBlockInfo& OutBlock,
+                         FVector2D& OutSize) override
+    {
+        OutBlock = MsgBlock.SegmentInfoList[size_t(InSegmentIndex)].SegmentType ==
+                           EQuelvanDialogueSegmentType::PaperFlipbook
+                       ? MsgBlock.CreateFlipbookBlockInfo(InSegmentIndex, InPen)
+                       : MsgBlock.CreateImageBlockInfo(InSegmentIndex, InPen);
+        const UCanvasPanelSlot* CanvasSlot = CanvasSlotOf(OutBlock.Widget);
+        if (!CanvasSlot)
+        {
+            return false;
+        }
+        OutSize = CanvasSlot->GetSize();
+        return true;
+    }
+    void MoveInlineBlock(FQuelvanDialogueBlockInfo& InOutBlock, FVector2D InPosition) override
+    {
+        if (UCanvasPanelSlot* CanvasSlot = CanvasSlotOf(InOutBlock.Widget))
+        {
+            CanvasSlot->SetPosition(InPosition);
+        }
+        MsgBlock.PlaceHypertextButton(InOutBlock, InPosition);
+    }
+    float AddingBlock(FQuelvanDialogueBlockInfo& InOutBlock, float FallbackY) override
+    {
+        if (MsgBlock.IsValidSegmentIndex(InOutBlock.SegmentReferenceIndex))
+        {
+            MsgBlock.ResolveSegmentSound(MsgBlock.SegmentInfoList[size_t(InOutBlock.SegmentReferenceIndex)]);
+        }
+        const UCanvasPanelSlot* CanvasSlot = CanvasSlotOf(InOutBlock.Widget);
+        return CanvasSlot ? CanvasSlot->GetPosition().Y : FallbackY;
+    }
+    void UpdateLineHeight(FQuelvanDialogueLineInfo& InOutLine, const FQuelvanDialogueSegmentInfo& InSeg,
+                          FVector2D InSize) override
+    {
+        MsgBlock.UpdateLineHeight(InOutLine, InSeg, InSize);
+    }
+    bool GrowsLinesByDefault() const override { return bDefaultLineHeight; }
+
+private:
+    UQuelvanDialogueMsgTextBlock& MsgBlock;
+    const bool bDefaultLineHeight;
+};
+
+int32 UQuelvanDialogueMsgTextBlock::BuildCanvas(const FQuelvanDialogueLayoutSettings& InSettings,
+                                                const FSlateFontMeasure& InMeasure)
+{
+    BlockInBuild = FBlockInBuild();
+    FQuelvanDialogueCanvasBuilder Builder(*this);
+    FQuelvanDialogueMsgLayout Layout(SegmentInfoList, InSettings, InMeasure, Builder);
+    const int32 Length = Layout.LayOut(LineInfoList);
+    BlockInBuild = FBlockInBuild();
+    return Length;
 }
 
 UCanvasPanelSlot*
@@ -166,18 +196,25 @@ UQuelvanDialogueMsgTextBlock::PlaceTextWidget(UQuelvanTextBlock* InWidget, const
     return WidgetSlot;
 }
 
-FQuelvanDialogueBlockInfo UQuelvanDialogueMsgTextBlock::CreateTextBlockInfo(int32 InSegmentIndex,
-                                                                            int32 InStart, int32 InEnd,
-                                                                            FVector2D InPen)
+FQuelvanDialogueBlockInfo
+UQuelvanDialogueMsgTextBlock::CreateTextBlockInfo(const FQuelvanDialogueLaidOutText& InText)
 {
+    const int32 InSegmentIndex = InText.SegmentIndex;
     const FQuelvanDialogueSegmentInfo& Seg = SegmentInfoList[size_t(InSegmentIndex)];
-    const FVector2D Position(InPen.X, InPen.Y + Seg.PaddingMargin.Top);
+    const FVector2D Position = InText.Position;
 
     FQuelvanDialogueBlockInfo Block;
+    // Without decorators nothing can change the block or its segment before it is measured, so the
+    // layout's sum is its size.
+    if (DecoratorClasses.empty())
+    {
+        BlockInBuild.Block = &Block;
+        BlockInBuild.TextSize = InText.Size;
+    }
     Block.SegmentReferenceIndex = InSegmentIndex;
-    Block.Name = MakeBlockName("", InSegmentIndex, InStart, InEnd);
-    const int32 Start = FMath::Clamp(InStart, 0, Seg.Text.Len());
-    const int32 End = FMath::Clamp(InEnd, Start, Seg.Text.Len());
+    Block.Name = FQuelvanDialogueBlockName::MakeText(GetFName(), InSegmentIndex, InText.Start, InText.End);
+    const int32 Start = FMath::Clamp(InText.Start, 0, Seg.Text.Len());
+    const int32 End = FMath::Clamp(InText.End, Start, Seg.Text.Len());
     Block.MsgText = Seg.Text.Mid(Start, End - Start);
     if (Seg.RubyTextInfo.Text)
     {
@@ -216,6 +253,7 @@ FQuelvanDialogueBlockInfo UQuelvanDialogueMsgTextBlock::CreateTextBlockInfo(int3
 
     UpdateBlockSize(Block);
     RunDecorators(Block);
+    BlockInBuild.Block = nullptr;
     return Block;
 }
 
@@ -225,7 +263,7 @@ FQuelvanDialogueBlockInfo UQuelvanDialogueMsgTextBlock::CreateImageBlockInfo(int
     const FQuelvanDialogueSegmentInfo& Seg = SegmentInfoList[size_t(InSegmentIndex)];
     FQuelvanDialogueBlockInfo Block;
     Block.SegmentReferenceIndex = InSegmentIndex;
-    Block.Name = MakeBlockName("image", InSegmentIndex);
+    Block.Name = FQuelvanDialogueBlockName::MakeImage(GetFName(), InSegmentIndex);
     PreRunDecorators(Block);
 
     UQuelvanImage* Image = CreateImageWidget(Seg);
@@ -300,7 +338,7 @@ FQuelvanDialogueBlockInfo UQuelvanDialogueMsgTextBlock::CreateFlipbookBlockInfo(
     const FQuelvanDialogueSegmentInfo& Seg = SegmentInfoList[size_t(InSegmentIndex)];
     FQuelvanDialogueBlockInfo Block;
     Block.SegmentReferenceIndex = InSegmentIndex;
-    Block.Name = MakeBlockName("PaperFlipbookWidget", InSegmentIndex);
+    Block.Name = FQuelvanDialogueBlockName::MakeFlipbook(GetFName(), InSegmentIndex);
     PreRunDecorators(Block);
 
     UQuelvanFlipbookWidget* FlipbookWidget = CreateFlipbookWidget(Seg);
@@ -360,10 +398,18 @@ void UQuelvanDialogueMsgTextBlock::UpdateBlockSize(FQuelvanDialogueBlockInfo& In
         }
         const FQuelvanDialogueSegmentInfo& Seg = SegmentInfoList[size_t(InOutBlock.SegmentReferenceIndex)];
         const FSlateFontMeasure& Measure = *FSlateFontServices::Get().GetFontMeasureService();
-        InOutBlock.BlockSize = Measure.Measure(InOutBlock.MsgText, Seg.Font);
+        const bool bFromLayout = BlockInBuild.Block == &InOutBlock;
+        InOutBlock.BlockSize =
+            bFromLayout ? BlockInBuild.TextSize : Measure.Measure(InOutBlock.MsgText, Seg.Font);
         if (Seg.RubyTextInfo.Text && InOutBlock.RubyTextWidget.IsValid())
         {
-            InOutBlock.RubyTextBlockSize = Measure.Measure(InOutBlock.RubyText, Seg.RubyTextInfo.Font);
+            // Every block of a segment has the segment's ruby text.
+            if (!bFromLayout || BlockInBuild.RubySegment != InOutBlock.SegmentReferenceIndex)
+            {
+                BlockInBuild.RubySize = Measure.Measure(InOutBlock.RubyText, Seg.RubyTextInfo.Font);
+                BlockInBuild.RubySegment = bFromLayout ? InOutBlock.SegmentReferenceIndex : INDEX_NONE;
+            }
+            InOutBlock.RubyTextBlockSize = BlockInBuild.RubySize;
             InOutBlock.BlockSize.Y += InOutBlock.RubyTextBlockSize.Y + Seg.RubyTextInfo.PaddingMargin.Bottom;
         }
         return;

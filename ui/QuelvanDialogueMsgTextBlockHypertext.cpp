@@ -217,42 +217,38 @@ void UQuelvanDialogueMsgTextBlock::SetSegmentColor(int32 InSegmentIndex, const F
     }
 }
 
-namespace
-{
 template <typename Fn>
-void RunEachDecorator(UQuelvanDialogueMsgTextBlock& MsgBlock, FQuelvanDialogueBlockInfo& InOutBlock,
-                      Fn&& Call)
+void UQuelvanDialogueMsgTextBlock::RunEachDecorator(FQuelvanDialogueBlockInfo& InOutBlock, Fn&& Call)
 {
-    if (MsgBlock.DecoratorClasses.empty())
+    if (DecoratorClasses.empty())
     {
         return;
     }
     // A copy of the list: a decorator may change it.
-    const std::vector<TSubclassOf<UQuelvanDialogueMsgDecorator>> Classes = MsgBlock.DecoratorClasses;
+    const std::vector<TSubclassOf<UQuelvanDialogueMsgDecorator>> Classes = DecoratorClasses;
     for (const TSubclassOf<UQuelvanDialogueMsgDecorator>& Class : Classes)
     {
         UQuelvanDialogueMsgDecorator* Decorator = Class.GetDefaultObject();
         const int32 SegmentIndex = InOutBlock.SegmentReferenceIndex;
-        if (!Decorator || SegmentIndex < 0 || size_t(SegmentIndex) >= MsgBlock.SegmentInfoList.size())
+        if (!Decorator || !IsValidSegmentIndex(SegmentIndex))
         {
             continue;
         }
         // Copied in and back, as a script event call does.
         FQuelvanDialogueBlockInfo Block = InOutBlock;
-        FQuelvanDialogueSegmentInfo Seg = MsgBlock.SegmentInfoList[size_t(SegmentIndex)];
+        FQuelvanDialogueSegmentInfo Seg = SegmentInfoList[size_t(SegmentIndex)];
         Call(*Decorator, Block, Seg);
         InOutBlock = std::move(Block);
-        if (size_t(SegmentIndex) < MsgBlock.SegmentInfoList.size())
+        if (IsValidSegmentIndex(SegmentIndex))
         {
-            MsgBlock.SegmentInfoList[size_t(SegmentIndex)] = std::move(Seg);
+            SegmentInfoList[size_t(SegmentIndex)] = std::move(Seg);
         }
     }
 }
-} // namespace
 
 void UQuelvanDialogueMsgTextBlock::PreRunDecorators(FQuelvanDialogueBlockInfo& InOutBlock)
 {
-    RunEachDecorator(*this, InOutBlock,
+    RunEachDecorator(InOutBlock,
                      [this](UQuelvanDialogueMsgDecorator& Decorator, FQuelvanDialogueBlockInfo& Block,
                             FQuelvanDialogueSegmentInfo& Seg) { Decorator.PreRun(this, Block, Seg); });
 }
@@ -263,7 +259,7 @@ void UQuelvanDialogueMsgTextBlock::RunDecorators(FQuelvanDialogueBlockInfo& InOu
     {
         return;
     }
-    RunEachDecorator(*this, InOutBlock,
+    RunEachDecorator(InOutBlock,
                      [this](UQuelvanDialogueMsgDecorator& Decorator, FQuelvanDialogueBlockInfo& Block,
                             FQuelvanDialogueSegmentInfo& Seg) { Decorator.Run(this, Block, Seg); });
     UpdateBlockSize(InOutBlock);

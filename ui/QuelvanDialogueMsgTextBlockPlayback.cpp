@@ -35,28 +35,6 @@ void HideBlock(const FQuelvanDialogueBlockInfo& Block)
     SetVisibilityIfLive(Block.BackgroundButton, ESlateVisibility::Hidden);
     SetVisibilityIfLive(Block.RubyTextWidget, ESlateVisibility::Hidden);
 }
-
-// The smallest top padding of the segments of a line's blocks that have one.
-bool FindLineTopPadding(const std::vector<FQuelvanDialogueSegmentInfo>& Segments,
-                        const FQuelvanDialogueLineInfo& Line, float& OutPadding)
-{
-    bool bFound = false;
-    for (const FQuelvanDialogueBlockInfo& Block : Line.DialogueBlockInfoList)
-    {
-        const int32 Index = Block.SegmentReferenceIndex;
-        if (Index < 0 || size_t(Index) >= Segments.size())
-        {
-            continue;
-        }
-        const float Top = Segments[size_t(Index)].PaddingMargin.Top;
-        if (FMath::Abs(Top) > NearlyZero && (!bFound || Top < OutPadding))
-        {
-            OutPadding = Top;
-            bFound = true;
-        }
-    }
-    return bFound;
-}
 } // namespace
 
 bool UQuelvanDialogueMsgTextBlock::IsTickable() const
@@ -90,8 +68,8 @@ void UQuelvanDialogueMsgTextBlock::SynchronizeProperties()
 void UQuelvanDialogueMsgTextBlock::RebuildDialogue()
 {
     TotalTextLength = 0;
-    ++TypingGeneration;
     BuildSegmentInfoList();
+    Cursor.Rebuilt(int32(SegmentInfoList.size()));
     BuildLineInfoList();
     BuildPageInfoList();
     ApplyJustification();
@@ -100,214 +78,247 @@ void UQuelvanDialogueMsgTextBlock::RebuildDialogue()
 
 void UQuelvanDialogueMsgTextBlock::HandOverToTyping()
 {
-    DialogueMsgTime = 0.f;
+    Cursor.ClearStepTime();
     // Typed text starts from the beginning; static text stops the tick.
     SetIsStartTickDialogueMsg(bIsDialogueMsgText, bIsDialogueMsgText);
     UpdateAutoNextDialogueMsgPageInterval();
 }
 
+float UQuelvanDialogueMsgTextBlock::EffectiveDeltaTime(float DeltaTime) const
+{
+    // A frame time that is not a finite, non-negative number advances nothing.
+    const float FrameTime = std::isfinite(DeltaTime) && DeltaTime > 0.f ? DeltaTime : 0.f;
+    if (bIgnoreTimeDilation)
+    {
+        return FrameTime;
+    }
+    const UWorld* World = GetWorld();
+    const AWorldSettings* Settings = World ? World->GetWorldSettings() : nullptr;
+    if (!Settings)
+    {
+        return FrameTime;
+    }
+    const float Dt = FrameTime * CustomTimeDilation * Settings->GetEffectiveTimeDilation();
+    return std::isfinite(Dt) && Dt > 0.f ? Dt : 0.f;
+}
+
 void UQuelvanDialogueMsgTextBlock::TypeDialogueMsgTick(float DeltaTime)
 {
     const TObjectPtr<UQuelvanDialogueMsgTextBlock> Keep(this);
-    // A frame time that is not a finite, non-negative number advances nothing.
-    const float FrameTime = std::isfinite(DeltaTime) && DeltaTime > 0.f ? DeltaTime : 0.f;
-    float Dt = FrameTime;
-    if (!bIgnoreTimeDilation)
-    {
-        const UWorld* World = GetWorld();
-        if (const AWorldSettings* Settings = World ? World->GetWorldSettings() : nullptr)
-        {
-            Dt = FrameTime * CustomTimeDilation * Settings->GetEffectiveTimeDilation();
-            Dt = std::isfinite(Dt) && Dt > 0.f ? Dt : 0.f;
-        }
-    }
-
+    const float Dt = EffectiveDeltaTime(DeltaTime);
     if (bRebuildDialogueRequested)
     {
-        if (GetCachedGeometry().GetLocalSize().X > 0.f || bForceRebuildDialogueMsgText)
-        {
-            bRebuildDialogueRequested = false;
-            RebuildDialogue();
-            OnRebuildDialogueDelegate.Broadcast();
-            OnRebuildDialogueDelegateNative.Broadcast();
-        }
-        return;
+        TickRebuild();
     }
-
-    const int32 NumPages = int32(PageInfoList.size());
-    if (NumPages == 0 || CurrentPageIndex < 0 || CurrentPageIndex >= NumPages)
+    else if (!Cursor.IsOnValidPage(PageInfoList))
     {
         TickRepeatDialogueMsg(Dt);
-        return;
     }
-
-    const uint32 Generation = TypingGeneration;
-    // Handlers may move the typing elsewhere; then this step is over.
-    const auto Moved = [this, Generation] { return TypingGeneration != Generation || IsGarbage(); };
-
-    const FQuelvanDialoguePageInfo Page = PageInfoList[size_t(CurrentPageIndex)];
-    const int32 NumLines = int32(LineInfoList.size());
-    if (CurrentLineIndex >= Page.EndLineIndex)
+    else if (Cursor.IsAtPageEnd(PageInfoList[size_t(Cursor.GetPageIndex())]))
     {
-        if (!bPageEndReported)
+        TickPageEnd(Dt);
+    }
+    else
+    {
+        TickCurrentBlock(Dt);
+    }
+}
+
+void UQuelvanDialogueMsgTextBlock::TickRebuild()
+{
+    // A pending rebuild waits for the block to get a width.
+    if (GetCachedGeometry().GetLocalSize().X > 0.f || bForceRebuildDialogueMsgText)
+    {
+        bRebuildDialogueRequested = false;
+        RebuildDialogue();
+        OnRebuildDialogueDelegate.Broadcast();
+        OnRebuildDialogueDelegateNative.Broadcast();
+    }
+}
+
+void UQuelvanDialogueMsgTextBlock::TickPageEnd(float DeltaTime)
+{
+    const int32 NumPages = int32(PageInfoList.size());
+    const int32 PageIndex = Cursor.GetPageIndex();
+    if (Cursor.TakePageEnd())
+    {
+        const uint32 Generation = Cursor.GetGeneration();
+        const FQuelvanDialogueDialoguePageResult Result{PageIndex};
+        OnDialoguePageEndFunction.Broadcast(Result);
+        OnDialoguePageEndFunctionNative.Broadcast(Result);
+        // A handler that turned the page (or rebuilt, or reset) has taken over.
+        if (Cursor.GetGeneration() != Generation || IsGarbage())
         {
-            bPageEndReported = true;
-            const FQuelvanDialogueDialoguePageResult Result{CurrentPageIndex};
-            OnDialoguePageEndFunction.Broadcast(Result);
-            OnDialoguePageEndFunctionNative.Broadcast(Result);
-            if (Moved())
-            {
-                return;
-            }
-            if (!bIsRepeatDialogueMsg && CurrentPageIndex + 1 >= NumPages)
-            {
-                SetIsStartTickDialogueMsg(false, false);
-                OnDialogueMsgCompleteFunction.Broadcast();
-                OnDialogueMsgCompleteFunctionNative.Broadcast();
-                return;
-            }
+            return;
         }
-        if (bIsAutoNextDialogueMsgPage && CurrentLineIndex < NumLines)
+        if (!bIsRepeatDialogueMsg && PageIndex + 1 >= NumPages)
         {
-            AutoNextDialogueMsgPageTime += Dt;
-            if (AutoNextDialogueMsgPageInterval <= AutoNextDialogueMsgPageTime)
-            {
-                AutoNextDialogueMsgPageTime = 0.f;
-                bPageEndReported = false;
-                NextDialogueMsgPage(true);
-            }
+            // The completion ends this arrival: a message resumed after it reports its end again.
+            Cursor.EndArrival();
+            SetIsStartTickDialogueMsg(false, false);
+            OnDialogueMsgCompleteFunction.Broadcast();
+            OnDialogueMsgCompleteFunctionNative.Broadcast();
+            return;
         }
-        else
+    }
+    if (bIsAutoNextDialogueMsgPage && Cursor.GetLineIndex() < int32(LineInfoList.size()))
+    {
+        if (Cursor.WaitForNextPage(DeltaTime, AutoNextDialogueMsgPageInterval))
         {
-            AutoNextDialogueMsgPageTime = 0.01f;
-            TickRepeatDialogueMsg(Dt);
+            NextDialogueMsgPage(true);
         }
         return;
     }
+    Cursor.HoldAtPageEnd();
+    TickRepeatDialogueMsg(DeltaTime);
+}
 
-    if (CurrentLineIndex < 0 || CurrentLineIndex >= NumLines)
+void UQuelvanDialogueMsgTextBlock::TickCurrentBlock(float DeltaTime)
+{
+    const int32 LineIndex = Cursor.GetLineIndex();
+    if (LineIndex < 0 || LineIndex >= int32(LineInfoList.size()))
     {
         return;
     }
-    const int32 LineIndex = CurrentLineIndex;
     FQuelvanDialogueLineInfo& Line = LineInfoList[size_t(LineIndex)];
     const int32 NumBlocks = int32(Line.DialogueBlockInfoList.size());
     if (Line.CurrentDialogueBlockIndex >= 0 && Line.CurrentDialogueBlockIndex < NumBlocks)
     {
         FQuelvanDialogueBlockInfo& Block = Line.DialogueBlockInfoList[size_t(Line.CurrentDialogueBlockIndex)];
-        if (!IsValidSegmentIndex(Block.SegmentReferenceIndex))
+        const int32 SegIndex = Block.SegmentReferenceIndex;
+        if (!IsValidSegmentIndex(SegIndex))
         {
             // A block that names no segment (a decorator may do that) is passed over.
             ++Line.CurrentDialogueBlockIndex;
         }
-        else
+        else if (!Cursor.IsWaiting(SegIndex, SegmentInfoList[size_t(SegIndex)].DialogueMsgWait, DeltaTime))
         {
-            FQuelvanDialogueSegmentInfo& Seg = SegmentInfoList[size_t(Block.SegmentReferenceIndex)];
-            if (Seg.ElapsedWaitTime < Seg.DialogueMsgWait)
+            Cursor.AddStepTime(DeltaTime);
+            bool bGoesOn = true;
+            switch (SegmentInfoList[size_t(SegIndex)].SegmentType)
             {
-                Seg.ElapsedWaitTime += Dt;
+            case EQuelvanDialogueSegmentType::Text:
+                bGoesOn = TypeTextBlock(Line, Block, SegIndex);
+                break;
+            case EQuelvanDialogueSegmentType::Image:
+            case EQuelvanDialogueSegmentType::PaperFlipbook:
+            case EQuelvanDialogueSegmentType::Material:
+                bGoesOn = RevealInlineBlock(Line, Block, SegIndex);
+                break;
+            case EQuelvanDialogueSegmentType::HyperText:
+                bGoesOn = RevealHypertextBlock(Line, Block);
+                break;
+            default:
+                // The build makes no blocks of other kinds; one that a decorator pointed elsewhere is
+                // passed over rather than holding typing up for good.
+                ++Line.CurrentDialogueBlockIndex;
+                break;
             }
-            else
+            if (!bGoesOn)
             {
-                DialogueMsgTime += Dt;
-                switch (Seg.SegmentType)
+                return;
+            }
+            PlaceTypedBlock(Line, Block, SegmentInfoList[size_t(SegIndex)]);
+        }
+    }
+    // The line is done once all its blocks are; a skip in this step has already moved past it.
+    if (Cursor.GetLineIndex() == LineIndex && Line.CurrentDialogueBlockIndex >= NumBlocks)
+    {
+        Cursor.NextLine();
+    }
+}
+
+bool UQuelvanDialogueMsgTextBlock::TypeTextBlock(FQuelvanDialogueLineInfo& InOutLine,
+                                                 FQuelvanDialogueBlockInfo& InOutBlock, int32 InSegmentIndex)
+{
+    const uint32 Generation = Cursor.GetGeneration();
+    // Handlers may move the typing elsewhere; then this step is over.
+    const auto Moved = [this, Generation] { return Cursor.GetGeneration() != Generation || IsGarbage(); };
+    PlaySegmentSound(InSegmentIndex);
+    TriggerCustomEvent(InSegmentIndex);
+    if (Moved())
+    {
+        return false;
+    }
+    const int32 Length = InOutBlock.MsgText.Len();
+    if (InOutBlock.CurrentCharIndex < Length)
+    {
+        const float Speed = SaneSpeed(SegmentInfoList[size_t(InSegmentIndex)].DialogueMsgSpeed);
+        if (Speed < 0.f)
+        {
+            SkipCurrentDialoguePage();
+            Cursor.ClearStepTime();
+        }
+        else if (Cursor.GetStepTime() >= Speed)
+        {
+            InOutBlock.CurrentCharIndex += FQuelvanDialogueTypingCursor::CharactersForStep(
+                Cursor.GetStepTime(), Speed, Length - InOutBlock.CurrentCharIndex);
+            // The time beyond the whole steps is dropped.
+            Cursor.ClearStepTime();
+            if (UQuelvanTextBlock* TextWidget = Cast<UQuelvanTextBlock>(InOutBlock.Widget.Get()))
+            {
+                TextWidget->SetVisibility(ESlateVisibility::HitTestInvisible);
+                TextWidget->SetText(FText::FromString(
+                    InOutBlock.MsgText.Left(FMath::Min(InOutBlock.CurrentCharIndex, Length))));
+                BroadcastCharAdvanced(InOutBlock);
+                if (Moved())
                 {
-                case EQuelvanDialogueSegmentType::Text:
-                {
-                    PlaySegmentSound(Seg);
-                    TriggerCustomEvent(Seg);
-                    if (Moved())
-                    {
-                        return;
-                    }
-                    const int32 Length = Block.MsgText.Len();
-                    if (Block.CurrentCharIndex < Length)
-                    {
-                        const float Speed = SaneSpeed(Seg.DialogueMsgSpeed);
-                        if (Speed < 0.f)
-                        {
-                            SkipCurrentDialoguePage();
-                            DialogueMsgTime = 0.f;
-                        }
-                        else if (DialogueMsgTime >= Speed)
-                        {
-                            // In floating point and clamped to what is left, so no step can overflow.
-                            const double Steps = std::floor(double(DialogueMsgTime) / double(Speed));
-                            const int32 Left = Length - Block.CurrentCharIndex;
-                            Block.CurrentCharIndex +=
-                                Steps >= double(Left) ? Left : FMath::Max(0, int32(Steps));
-                            DialogueMsgTime = 0.f;
-                            if (UQuelvanTextBlock* TextWidget = Cast<UQuelvanTextBlock>(Block.Widget.Get()))
-                            {
-                                TextWidget->SetVisibility(ESlateVisibility::HitTestInvisible);
-                                TextWidget->SetText(FText::FromString(
-                                    Block.MsgText.Left(FMath::Min(Block.CurrentCharIndex, Length))));
-                                BroadcastCharAdvanced(Block);
-                                if (Moved())
-                                {
-                                    return;
-                                }
-                            }
-                        }
-                    }
-                    if (Block.CurrentCharIndex >= Length)
-                    {
-                        if (UQuelvanTextBlock* Ruby = Cast<UQuelvanTextBlock>(Block.RubyTextWidget.Get()))
-                        {
-                            Ruby->SetText(FText::FromString(Block.RubyText));
-                            Ruby->SetVisibility(ESlateVisibility::HitTestInvisible);
-                        }
-                        else if (UWidget* RubyWidget = Block.RubyTextWidget.Get())
-                        {
-                            RubyWidget->SetVisibility(ESlateVisibility::HitTestInvisible);
-                        }
-                        ++Line.CurrentDialogueBlockIndex;
-                    }
-                    break;
+                    return false;
                 }
-                case EQuelvanDialogueSegmentType::Image:
-                case EQuelvanDialogueSegmentType::PaperFlipbook:
-                case EQuelvanDialogueSegmentType::Material:
-                    SetVisibilityIfLive(Block.Widget, ESlateVisibility::HitTestInvisible);
-                    PlaySegmentSound(Seg);
-                    TriggerCustomEvent(Seg);
-                    if (Moved())
-                    {
-                        return;
-                    }
-                    BroadcastCharAdvanced(Block);
-                    if (Moved())
-                    {
-                        return;
-                    }
-                    DialogueMsgTime = 0.f;
-                    ++Line.CurrentDialogueBlockIndex;
-                    break;
-                case EQuelvanDialogueSegmentType::HyperText:
-                    DialogueMsgTime = 0.f;
-                    BroadcastCharAdvanced(Block);
-                    if (Moved())
-                    {
-                        return;
-                    }
-                    ++Line.CurrentDialogueBlockIndex;
-                    break;
-                default:
-                    // The build makes no blocks of other kinds; one that a decorator pointed elsewhere is
-                    // passed over rather than holding typing up for good.
-                    ++Line.CurrentDialogueBlockIndex;
-                    break;
-                }
-                PlaceTypedBlock(Line, Block, Seg);
             }
         }
     }
-
-    // The line is done once all its blocks are; a skip in this step has already moved past it.
-    if (CurrentLineIndex == LineIndex && Line.CurrentDialogueBlockIndex >= NumBlocks)
+    if (InOutBlock.CurrentCharIndex >= Length)
     {
-        ++CurrentLineIndex;
+        if (UQuelvanTextBlock* Ruby = Cast<UQuelvanTextBlock>(InOutBlock.RubyTextWidget.Get()))
+        {
+            Ruby->SetText(FText::FromString(InOutBlock.RubyText));
+            Ruby->SetVisibility(ESlateVisibility::HitTestInvisible);
+        }
+        else if (UWidget* RubyWidget = InOutBlock.RubyTextWidget.Get())
+        {
+            RubyWidget->SetVisibility(ESlateVisibility::HitTestInvisible);
+        }
+        ++InOutLine.CurrentDialogueBlockIndex;
     }
+    return true;
+}
+
+bool UQuelvanDialogueMsgTextBlock::RevealInlineBlock(FQuelvanDialogueLineInfo& InOutLine,
+                                                     FQuelvanDialogueBlockInfo& InOutBlock,
+                                                     int32 InSegmentIndex)
+{
+    const uint32 Generation = Cursor.GetGeneration();
+    const auto Moved = [this, Generation] { return Cursor.GetGeneration() != Generation || IsGarbage(); };
+    SetVisibilityIfLive(InOutBlock.Widget, ESlateVisibility::HitTestInvisible);
+    PlaySegmentSound(InSegmentIndex);
+    TriggerCustomEvent(InSegmentIndex);
+    if (Moved())
+    {
+        return false;
+    }
+    BroadcastCharAdvanced(InOutBlock);
+    if (Moved())
+    {
+        return false;
+    }
+    Cursor.ClearStepTime();
+    ++InOutLine.CurrentDialogueBlockIndex;
+    return true;
+}
+
+bool UQuelvanDialogueMsgTextBlock::RevealHypertextBlock(FQuelvanDialogueLineInfo& InOutLine,
+                                                        const FQuelvanDialogueBlockInfo& InBlock)
+{
+    const uint32 Generation = Cursor.GetGeneration();
+    Cursor.ClearStepTime();
+    BroadcastCharAdvanced(InBlock);
+    if (Cursor.GetGeneration() != Generation || IsGarbage())
+    {
+        return false;
+    }
+    ++InOutLine.CurrentDialogueBlockIndex;
+    return true;
 }
 
 void UQuelvanDialogueMsgTextBlock::BroadcastCharAdvanced(const FQuelvanDialogueBlockInfo& InBlock)
@@ -334,9 +345,9 @@ void UQuelvanDialogueMsgTextBlock::PlaceTypedBlock(const FQuelvanDialogueLineInf
     }
     FVector2D Position = CanvasSlot->GetPosition();
     // Page 0 keeps its laid-out positions; later pages move up to the top of the block.
-    if (CurrentPageIndex > 0)
+    if (Cursor.GetPageIndex() > 0)
     {
-        Position.Y = InLine.Position.Y - PageOffsetY + InSegInfo.PaddingMargin.Top;
+        Position.Y = InLine.Position.Y - Cursor.GetPageOffsetY() + InSegInfo.PaddingMargin.Top;
     }
     CanvasSlot->SetPosition(Position);
     if (UWidget* Button = InBlock.BackgroundButton.Get())
@@ -353,27 +364,26 @@ void UQuelvanDialogueMsgTextBlock::PlaceTypedBlock(const FQuelvanDialogueLineInf
     }
 }
 
-void UQuelvanDialogueMsgTextBlock::PlaySegmentSound(FQuelvanDialogueSegmentInfo& InOutSegInfo)
+void UQuelvanDialogueMsgTextBlock::PlaySegmentSound(int32 InSegmentIndex)
 {
-    if (!InOutSegInfo.DialogueSound || InOutSegInfo.bDialogueSoundPlayed)
+    const FQuelvanDialogueSegmentInfo& Seg = SegmentInfoList[size_t(InSegmentIndex)];
+    if (!Seg.DialogueSound || !Cursor.TakeSound(InSegmentIndex))
     {
         return;
     }
-    InOutSegInfo.bDialogueSoundPlayed = true;
-    UGameplayStatics::PlaySound2D(this, InOutSegInfo.DialogueSound.Get(),
-                                  InOutSegInfo.DialogueSoundVolumeMultiplier,
-                                  InOutSegInfo.DialogueSoundPitchMultiplier,
-                                  InOutSegInfo.DialogueSoundStartTime, nullptr, nullptr, true);
+    UGameplayStatics::PlaySound2D(this, Seg.DialogueSound.Get(), Seg.DialogueSoundVolumeMultiplier,
+                                  Seg.DialogueSoundPitchMultiplier, Seg.DialogueSoundStartTime, nullptr,
+                                  nullptr, true);
 }
 
-void UQuelvanDialogueMsgTextBlock::TriggerCustomEvent(FQuelvanDialogueSegmentInfo& InOutSegInfo)
+void UQuelvanDialogueMsgTextBlock::TriggerCustomEvent(int32 InSegmentIndex)
 {
-    if (InOutSegInfo.bCustomEventTriggered || !InOutSegInfo.EventName)
+    if (!SegmentInfoList[size_t(InSegmentIndex)].EventName || !Cursor.TakeEvent(InSegmentIndex))
     {
         return;
     }
-    InOutSegInfo.bCustomEventTriggered = true;
-    const FQuelvanDialogueSegmentInfo Copy = InOutSegInfo;
+    // A copy: a handler may rebuild the list the segment lives in.
+    const FQuelvanDialogueSegmentInfo Copy = SegmentInfoList[size_t(InSegmentIndex)];
     const FString EventName = *Copy.EventName;
     OnCustomEventDelegate.Broadcast(EventName, Copy);
     OnCustomEventDelegateNative.Broadcast(EventName, Copy);
@@ -381,7 +391,7 @@ void UQuelvanDialogueMsgTextBlock::TriggerCustomEvent(FQuelvanDialogueSegmentInf
 
 void UQuelvanDialogueMsgTextBlock::TickRepeatDialogueMsg(float DeltaTime)
 {
-    if (CurrentLineIndex < int32(LineInfoList.size()))
+    if (Cursor.GetLineIndex() < int32(LineInfoList.size()))
     {
         return;
     }
@@ -392,13 +402,12 @@ void UQuelvanDialogueMsgTextBlock::TickRepeatDialogueMsg(float DeltaTime)
         OnDialogueMsgCompleteFunctionNative.Broadcast();
         return;
     }
-    RepeatDialogueMsgTime += DeltaTime;
-    if (RepeatDialogueMsgInterval <= RepeatDialogueMsgTime)
+    if (Cursor.WaitToRepeat(DeltaTime, RepeatDialogueMsgInterval))
     {
         SetIsStartTickDialogueMsg(true, true);
         OnDialogueMsgLoopFunction.Broadcast();
         OnDialogueMsgLoopFunctionNative.Broadcast();
-        RepeatDialogueMsgTime = 0.f;
+        Cursor.ClearRepeatTime();
     }
 }
 
@@ -417,104 +426,35 @@ void UQuelvanDialogueMsgTextBlock::ResetDialogue()
     {
         return;
     }
-    for (FQuelvanDialogueLineInfo& Line : LineInfoList)
+    for (const FQuelvanDialogueLineInfo& Line : LineInfoList)
     {
-        Line.CurrentDialogueBlockIndex = 0;
-        for (FQuelvanDialogueBlockInfo& Block : Line.DialogueBlockInfoList)
+        for (const FQuelvanDialogueBlockInfo& Block : Line.DialogueBlockInfoList)
         {
-            Block.CurrentCharIndex = 0;
             HideBlock(Block);
         }
     }
-    for (FQuelvanDialogueSegmentInfo& Seg : SegmentInfoList)
-    {
-        Seg.bDialogueSoundPlayed = false;
-        Seg.bCustomEventTriggered = false;
-        Seg.ElapsedWaitTime = 0.f;
-    }
-    CurrentLineIndex = 0;
-    CurrentPageIndex = 0;
-    DialogueMsgTime = 0.f;
-    RepeatDialogueMsgTime = 0.f;
-    PageOffsetY = 0.f;
-    AutoNextDialogueMsgPageTime = 0.f;
-    bPageEndReported = false;
-    ++TypingGeneration;
+    Cursor.Reset(LineInfoList, int32(SegmentInfoList.size()));
 }
 
 void UQuelvanDialogueMsgTextBlock::SetDialogueMsgPage(int32 InPageIndex, bool bShouldStartTick)
 {
-    const int32 NumPages = int32(PageInfoList.size());
-    if (InPageIndex < 0 || InPageIndex >= NumPages)
+    if (InPageIndex < 0 || InPageIndex >= int32(PageInfoList.size()))
     {
         return;
     }
-    AutoNextDialogueMsgPageTime = 0.f;
-    bPageEndReported = false;
-    ++TypingGeneration;
-
-    const auto LinesOf = [this](const FQuelvanDialoguePageInfo& Page, auto&& Visit)
-    {
-        const int32 Start = FMath::Max(Page.StartLineIndex, 0);
-        const int32 End = FMath::Min(Page.EndLineIndex, int32(LineInfoList.size()));
-        for (int32 L = Start; L < End; ++L)
-        {
-            Visit(LineInfoList[size_t(L)]);
-        }
-    };
+    // Every page's widgets hide; typing (or a skip) reveals the target page.
     for (const FQuelvanDialoguePageInfo& Page : PageInfoList)
     {
-        LinesOf(Page,
-                [](FQuelvanDialogueLineInfo& Line)
-                {
-                    for (const FQuelvanDialogueBlockInfo& Block : Line.DialogueBlockInfoList)
-                    {
-                        HideBlock(Block);
-                    }
-                });
-    }
-
-    PageOffsetY = 0.f;
-    for (int32 K = 0; K < InPageIndex; ++K)
-    {
-        PageOffsetY += PageInfoList[size_t(K)].PageHeight + LineMargin.Bottom - LineMargin.Top;
-    }
-    const FQuelvanDialoguePageInfo& Target = PageInfoList[size_t(InPageIndex)];
-    CurrentPageIndex = InPageIndex;
-    CurrentLineIndex = Target.StartLineIndex;
-
-    for (int32 K = 0; K < InPageIndex; ++K)
-    {
-        LinesOf(PageInfoList[size_t(K)],
-                [this](const FQuelvanDialogueLineInfo& Line)
-                {
-                    float Padding = 0.f;
-                    if (FindLineTopPadding(SegmentInfoList, Line, Padding))
-                    {
-                        PageOffsetY += Padding;
-                    }
-                });
-    }
-    bool bAdjustmentFound = false;
-    float Adjustment = 0.f;
-    LinesOf(Target,
-            [this, &bAdjustmentFound, &Adjustment](FQuelvanDialogueLineInfo& Line)
+        const int32 End = FMath::Min(Page.EndLineIndex, int32(LineInfoList.size()));
+        for (int32 L = FMath::Max(Page.StartLineIndex, 0); L < End; ++L)
+        {
+            for (const FQuelvanDialogueBlockInfo& Block : LineInfoList[size_t(L)].DialogueBlockInfoList)
             {
-                Line.CurrentDialogueBlockIndex = 0;
-                for (FQuelvanDialogueBlockInfo& Block : Line.DialogueBlockInfoList)
-                {
-                    Block.CurrentCharIndex = 0;
-                }
-                if (!bAdjustmentFound)
-                {
-                    bAdjustmentFound = FindLineTopPadding(SegmentInfoList, Line, Adjustment);
-                }
-            });
-    if (bAdjustmentFound && InPageIndex + 1 < NumPages)
-    {
-        PageOffsetY += Adjustment;
+                HideBlock(Block);
+            }
+        }
     }
-
+    Cursor.GoToPage(InPageIndex, PageInfoList, LineInfoList, SegmentInfoList, LineMargin);
     SetIsStartTickDialogueMsg(bShouldStartTick, false);
     const FQuelvanDialogueDialoguePageResult Result{InPageIndex};
     OnSetDialoguePageFunction.Broadcast(Result);
@@ -524,6 +464,7 @@ void UQuelvanDialogueMsgTextBlock::SetDialogueMsgPage(int32 InPageIndex, bool bS
 void UQuelvanDialogueMsgTextBlock::NextDialogueMsgPage(bool bShouldStartTick)
 {
     const int32 NumPages = int32(PageInfoList.size());
+    const int32 CurrentPageIndex = Cursor.GetPageIndex();
     int32 Next = CurrentPageIndex + 1;
     if (Next >= NumPages)
     {
@@ -542,21 +483,21 @@ void UQuelvanDialogueMsgTextBlock::NextDialogueMsgPage(bool bShouldStartTick)
 
 void UQuelvanDialogueMsgTextBlock::PrevDialogueMsgPage(bool bShouldStartTick)
 {
-    if (CurrentPageIndex > 0)
+    if (Cursor.GetPageIndex() > 0)
     {
-        SetDialogueMsgPage(CurrentPageIndex - 1, bShouldStartTick);
+        SetDialogueMsgPage(Cursor.GetPageIndex() - 1, bShouldStartTick);
     }
 }
 
 void UQuelvanDialogueMsgTextBlock::SkipCurrentDialoguePage()
 {
-    if (CurrentPageIndex < 0 || CurrentPageIndex >= int32(PageInfoList.size()))
+    if (!Cursor.IsOnValidPage(PageInfoList))
     {
         return;
     }
-    const FQuelvanDialoguePageInfo& Page = PageInfoList[size_t(CurrentPageIndex)];
+    const FQuelvanDialoguePageInfo& Page = PageInfoList[size_t(Cursor.GetPageIndex())];
     const int32 End = FMath::Min(Page.EndLineIndex, int32(LineInfoList.size()));
-    for (int32 L = FMath::Max(CurrentLineIndex, 0); L < End; ++L)
+    for (int32 L = FMath::Max(Cursor.GetLineIndex(), 0); L < End; ++L)
     {
         FQuelvanDialogueLineInfo& Line = LineInfoList[size_t(L)];
         for (FQuelvanDialogueBlockInfo& Block : Line.DialogueBlockInfoList)
@@ -583,7 +524,7 @@ void UQuelvanDialogueMsgTextBlock::SkipCurrentDialoguePage()
             }
         }
     }
-    CurrentLineIndex = Page.EndLineIndex;
+    Cursor.SkipToPageEnd(Page);
 }
 
 void UQuelvanDialogueMsgTextBlock::SkipDialogue()
@@ -593,7 +534,7 @@ void UQuelvanDialogueMsgTextBlock::SkipDialogue()
     {
         return;
     }
-    if (CurrentPageIndex != NumPages - 1)
+    if (Cursor.GetPageIndex() != NumPages - 1)
     {
         SetDialogueMsgPage(NumPages - 1, true);
     }
@@ -602,25 +543,25 @@ void UQuelvanDialogueMsgTextBlock::SkipDialogue()
 
 bool UQuelvanDialogueMsgTextBlock::IsDialogueMsgPageEnd() const
 {
-    if (!bIsDialogueMsgText || CurrentPageIndex < 0 || CurrentPageIndex >= int32(PageInfoList.size()))
+    if (!bIsDialogueMsgText || !Cursor.IsOnValidPage(PageInfoList))
     {
         return true;
     }
-    return CurrentLineIndex == PageInfoList[size_t(CurrentPageIndex)].EndLineIndex;
+    return Cursor.GetLineIndex() == PageInfoList[size_t(Cursor.GetPageIndex())].EndLineIndex;
 }
 
 bool UQuelvanDialogueMsgTextBlock::IsDialogueMsgCompleted() const
 {
-    return !bIsDialogueMsgText || CurrentLineIndex >= int32(LineInfoList.size());
+    return !bIsDialogueMsgText || Cursor.GetLineIndex() >= int32(LineInfoList.size());
 }
 
 int32 UQuelvanDialogueMsgTextBlock::GetCurrentPageTextLength() const
 {
-    if (CurrentPageIndex < 0 || CurrentPageIndex >= int32(PageInfoList.size()))
+    if (!Cursor.IsOnValidPage(PageInfoList))
     {
         return 0;
     }
-    const FQuelvanDialoguePageInfo& Page = PageInfoList[size_t(CurrentPageIndex)];
+    const FQuelvanDialoguePageInfo& Page = PageInfoList[size_t(Cursor.GetPageIndex())];
     int32 Length = 0;
     for (int32 L = FMath::Max(Page.StartLineIndex, 0);
          L < FMath::Min(Page.EndLineIndex, int32(LineInfoList.size())); ++L)
@@ -777,7 +718,7 @@ void UQuelvanDialogueMsgTextBlock::SetTextAndRebuildDialogue(FText&& InText)
         return;
     }
     Text = std::move(InText);
-    ClearChildren();
+    ClearChildrenForRebuild();
     RequestRebuildDialogue();
 }
 

@@ -37,7 +37,8 @@ struct FQuelvanDialogueRubyTextInfo
     FMargin PaddingMargin;
 };
 
-// One run of a message with every property it is shown with.
+// One run of a message with every property it is shown with. What typing has done with it (the time
+// waited, the sound played, the event reported) is the typing cursor's.
 struct FQuelvanDialogueSegmentInfo
 {
     FString Text;
@@ -49,7 +50,6 @@ struct FQuelvanDialogueSegmentInfo
     float DialogueMsgSpeed = 0.01f;
     // Seconds to wait before the segment is typed.
     float DialogueMsgWait = 0.f;
-    float ElapsedWaitTime = 0.f;
     // Left and right: blanks around a text segment's text; top: vertical offset of its widgets.
     FMargin PaddingMargin;
     FSlateColor HypertextHoveredColor{FLinearColor(0.f, 0.f, 0.73f, 1.f)};
@@ -61,8 +61,6 @@ struct FQuelvanDialogueSegmentInfo
     TObjectPtr<USoundBase> DialogueSound;
     EQuelvanDialogueSegmentType SegmentType = EQuelvanDialogueSegmentType::Invalidated;
     bool bHypertextVisited = false;
-    bool bDialogueSoundPlayed = false;
-    bool bCustomEventTriggered = false;
     // Where the applied style was found: -1 the block's own list, else the index of the style table.
     int32 StyleInfoIndex = -1;
     // Index of the applied style in that list; -1 for none.

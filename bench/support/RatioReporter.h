@@ -1,13 +1,17 @@
 #pragma once
 
+// A console reporter that keeps each benchmark's time per iteration (the median and the fastest repetition
+// when repeated, else its one run as both) and its counters, so that a benchmark's main can print the
+// ratios of benchmarks measured in the same run after the table.
+#include "core/Log.h"
+
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
-// The console report, keeping each benchmark's time per iteration (the median when repeated), so that a
-// program can print the ratios of benchmarks measured in the same run after the table.
 class FRatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -20,34 +24,65 @@ public:
                 continue;
             }
             const std::string Name = R.run_name.str();
-            if (R.run_type == Run::RT_Aggregate && R.aggregate_name == "median")
+            if (R.run_type == Run::RT_Aggregate &&
+                (R.aggregate_name == "median" || R.aggregate_name == "min"))
             {
-                Times[Name] = R.GetAdjustedRealTime();
-                Medians[Name] = true;
+                (R.aggregate_name == "median" ? Medians : Mins)[Name] = R.GetAdjustedRealTime();
+                Repeated[Name] = true;
+                // With only the aggregates reported, the counters come from the median.
+                if (R.aggregate_name == "median")
+                {
+                    for (const auto& [Counter, Value] : R.counters)
+                    {
+                        Counters[Name][Counter] = double(Value);
+                    }
+                }
             }
-            else if (R.run_type == Run::RT_Iteration && !Medians[Name])
+            else if (R.run_type == Run::RT_Iteration)
             {
-                Times[Name] = R.GetAdjustedRealTime();
+                for (const auto& [Counter, Value] : R.counters)
+                {
+                    Counters[Name][Counter] = double(Value);
+                }
+                if (!Repeated[Name])
+                {
+                    Medians[Name] = Mins[Name] = R.GetAdjustedRealTime();
+                }
             }
         }
         ConsoleReporter::ReportRuns(Runs);
     }
-    // 0 for a benchmark that did not run.
-    double Time(const char* Name) const
+    double Median(const std::string& Name) const { return Find(Medians, Name); }
+    double Min(const std::string& Name) const { return Find(Mins, Name); }
+    double Counter(const std::string& Name, const std::string& Counter) const
     {
-        const auto Found = Times.find(Name);
-        return Found == Times.end() ? 0.0 : Found->second;
+        const auto Found = Counters.find(Name);
+        return Found == Counters.end() ? 0.0 : Find(Found->second, Counter);
     }
 
 private:
-    std::map<std::string, double> Times;
-    std::map<std::string, bool> Medians;
+    static double Find(const std::map<std::string, double>& Values, const std::string& Name)
+    {
+        const auto Found = Values.find(Name);
+        return Found == Values.end() ? 0.0 : Found->second;
+    }
+    std::map<std::string, double> Medians;
+    std::map<std::string, double> Mins;
+    std::map<std::string, bool> Repeated;
+    std::map<std::string, std::map<std::string, double>> Counters;
 };
 
-// Runs the benchmarks the command line selects, reporting through Reporter; false (with a message) for an
-// argument it does not know.
+// The statistic "min" for repeated runs: the repetition least disturbed by other work on the machine.
+inline double FastestRepetition(const std::vector<double>& Values)
+{
+    return Values.empty() ? 0.0 : *std::min_element(Values.begin(), Values.end());
+}
+
+// Runs the benchmarks of the program named on its command line with the reporter; false when the command
+// line has arguments the library does not know.
 inline bool RunBenchmarks(int argc, char** argv, FRatioReporter& Reporter)
 {
+    FLog::SetEcho(false);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
     {

@@ -342,6 +342,16 @@ FVector2D FFreeTypeFontMeasure::MeasureChars(std::u32string_view Text, int32 Sta
     return FVector2D(FMath::Max(0.f, Ems * Pixels), Face.Height * Pixels);
 }
 
+float FFreeTypeFontMeasure::Kerning(const FSlateFontInfo& InFontInfo, TCHAR Previous, TCHAR Current,
+                                    float FontScale) const
+{
+    FImpl::FFace& Face = *Impl->FaceFor(InFontInfo);
+    const float Pixels = FMath::Max(0.f, float(InFontInfo.Size) * PixelsPerPoint * FontScale);
+    const uint32 Left = Impl->GlyphOf(Face, Previous).Index;
+    const uint32 Right = Impl->GlyphOf(Face, Current).Index;
+    return Impl->KerningOf(Face, Left, Right) * Pixels;
+}
+
 float FFreeTypeFontMeasure::LineHeight(const FSlateFontInfo& InFontInfo, float FontScale) const
 {
     const FImpl::FFace& Face = *Impl->FaceFor(InFontInfo);
@@ -354,6 +364,8 @@ void FSlateFontMeasure::NotifyFontObjectDestroyed(const UObject* FontObject)
     {
         Measurer->ForgetFontObject(FontObject);
     }
+    // A new font object may take the old one's address.
+    FSlateFontServices::Get().InvalidateMeasurements();
 }
 
 void FFreeTypeFontMeasure::ForgetFontObject(const UObject* FontObject)
@@ -376,4 +388,5 @@ void FSlateFontServices::SetFontMeasureService(std::shared_ptr<FSlateFontMeasure
 {
     // The FreeType measurer is kept, so putting it back keeps its font cache.
     MeasureService = InService ? std::move(InService) : FreeTypeService;
+    InvalidateMeasurements();
 }

@@ -32,6 +32,13 @@ public:
     {
         return LineHeight(InFontInfo, FontScale);
     }
+    // The kerning between two neighbouring characters, as a measured width includes it; 0 from a
+    // measurer that does not kern.
+    float GetKerning(const FSlateFontInfo& InFontInfo, TCHAR Previous, TCHAR Current,
+                     float FontScale = 1.f) const
+    {
+        return Kerning(InFontInfo, Previous, Current, FontScale);
+    }
 
     // Font caches forget a font object that is being destroyed (UFont calls it).
     static void NotifyFontObjectDestroyed(const UObject* FontObject);
@@ -43,6 +50,11 @@ protected:
                                    const FSlateFontInfo& InFontInfo, bool bKerningWithPreceding,
                                    float FontScale) const = 0;
     virtual float LineHeight(const FSlateFontInfo& InFontInfo, float FontScale) const = 0;
+    virtual float Kerning(const FSlateFontInfo& /*InFontInfo*/, TCHAR /*Previous*/, TCHAR /*Current*/,
+                          float /*FontScale*/) const
+    {
+        return 0.f;
+    }
 
 private:
     FVector2D MeasureRange(std::u32string_view Text, int32 Start, int32 End, const FSlateFontInfo& InFontInfo,
@@ -66,6 +78,8 @@ protected:
     FVector2D MeasureChars(std::u32string_view Text, int32 Start, int32 End, const FSlateFontInfo& InFontInfo,
                            bool bKerningWithPreceding, float FontScale) const override;
     float LineHeight(const FSlateFontInfo& InFontInfo, float FontScale) const override;
+    float Kerning(const FSlateFontInfo& InFontInfo, TCHAR Previous, TCHAR Current,
+                  float FontScale) const override;
     void ForgetFontObject(const UObject* FontObject) override;
 
 private:
@@ -83,9 +97,14 @@ public:
     const std::shared_ptr<FSlateFontMeasure>& GetFontMeasureService() const { return MeasureService; }
     // Null puts the FreeType measurer back.
     void SetFontMeasureService(std::shared_ptr<FSlateFontMeasure> InService);
+    // Changes whenever a measurement made before may no longer hold: another service is installed or a
+    // font object goes away. Widgets that keep their measured size compare it.
+    uint32 GetMeasureGeneration() const { return MeasureGeneration; }
+    void InvalidateMeasurements() { ++MeasureGeneration; }
 
 private:
     FSlateFontServices();
     std::shared_ptr<FSlateFontMeasure> FreeTypeService;
     std::shared_ptr<FSlateFontMeasure> MeasureService;
+    uint32 MeasureGeneration = 1;
 };

@@ -309,6 +309,15 @@ void UObject::MarkAsGarbage()
     ReleaseName();
 }
 
+void UObject::RenewIdentity()
+{
+    FObjectState& S = State();
+    if (InternalIndex != INDEX_NONE)
+    {
+        S.Items[size_t(InternalIndex)].Serial = S.NextSerial++;
+    }
+}
+
 void UObject::ReleaseStrongRef()
 {
     if (--StrongRefs <= 0)

@@ -140,6 +140,9 @@ public:
 
     // Weak pointers answer null from now on; memory stays until nothing holds the object.
     void MarkAsGarbage();
+    // Weak pointers made so far go stale, as if the object had been destroyed and a new one had taken
+    // its place; for pools that hand an object they hold alone out again as a new one.
+    void RenewIdentity();
     bool IsGarbage() const { return bGarbage; }
     bool IsPendingKill() const { return bGarbage; }
 

@@ -49,40 +49,45 @@ FVector2D UCanvasPanel::ComputeDesiredSize() const
     return Size;
 }
 
-namespace
+void UCanvasPanelSlot::SetZOrder(int32 InZOrder)
 {
-// The slots by z-order, equal ones in the order they were added. A plain sort on (z-order, index): the
-// temporary buffer of a stable sort trips the sanitizer build's allocator checks.
-std::vector<TObjectPtr<UPanelSlot>> SlotsInDrawingOrder(const std::vector<TObjectPtr<UPanelSlot>>& Slots)
-{
-    std::vector<std::pair<size_t, TObjectPtr<UPanelSlot>>> Indexed;
-    Indexed.reserve(Slots.size());
-    for (size_t I = 0; I < Slots.size(); ++I)
+    if (ZOrder == InZOrder)
     {
-        Indexed.emplace_back(I, Slots[I]);
+        return;
     }
-    std::sort(Indexed.begin(), Indexed.end(),
-              [](const auto& A, const auto& B)
-              {
-                  const int32 ZA = static_cast<const UCanvasPanelSlot*>(A.second.Get())->ZOrder;
-                  const int32 ZB = static_cast<const UCanvasPanelSlot*>(B.second.Get())->ZOrder;
-                  return ZA != ZB ? ZA < ZB : A.first < B.first;
-              });
-    std::vector<TObjectPtr<UPanelSlot>> Ordered;
-    Ordered.reserve(Indexed.size());
-    for (auto& Entry : Indexed)
+    ZOrder = InZOrder;
+    if (UPanelWidget* Canvas = Parent.Get())
     {
-        Ordered.push_back(std::move(Entry.second));
+        Canvas->InvalidateDrawingOrder();
     }
-    return Ordered;
 }
-} // namespace
+
+void UCanvasPanel::OnSlotAdded(UPanelSlot* InSlot)
+{
+    static_cast<UCanvasPanelSlot*>(InSlot)->Sequence = NextSequence++;
+}
+
+void UCanvasPanel::SortDrawingOrder(FSlotList& InOutSlots) const
+{
+    // By z-order, equal ones in the order they came: a plain sort on (z-order, sequence), since the
+    // buffer of a stable sort trips the sanitizer build's allocator checks. Most canvases are in order.
+    const auto Before = [](const TObjectPtr<UPanelSlot>& A, const TObjectPtr<UPanelSlot>& B)
+    {
+        const auto* SA = static_cast<const UCanvasPanelSlot*>(A.Get());
+        const auto* SB = static_cast<const UCanvasPanelSlot*>(B.Get());
+        return SA->ZOrder != SB->ZOrder ? SA->ZOrder < SB->ZOrder : SA->Sequence < SB->Sequence;
+    };
+    if (!std::is_sorted(InOutSlots.begin(), InOutSlots.end(), Before))
+    {
+        std::sort(InOutSlots.begin(), InOutSlots.end(), Before);
+    }
+}
 
 void UCanvasPanel::ArrangeChildren(const FGeometry& AllottedGeometry)
 {
-    // Lower z-orders first, as they are drawn.
-    const std::vector<TObjectPtr<UPanelSlot>> Ordered = SlotsInDrawingOrder(GetSlots());
-    for (const auto& S : Ordered)
+    // Lower z-orders first, as they are drawn; a child may change the canvas meanwhile.
+    const std::shared_ptr<const FSlotList> Ordered = GetSlotsInDrawingOrder();
+    for (const auto& S : *Ordered)
     {
         UWidget* Content = S->Content.Get();
         if (!Content)
@@ -94,16 +99,5 @@ void UCanvasPanel::ArrangeChildren(const FGeometry& AllottedGeometry)
         static_cast<const UCanvasPanelSlot*>(S.Get())->ComputeChildRect(AllottedGeometry.GetLocalSize(),
                                                                         Position, Size);
         Content->ArrangeWidget(FGeometry(AllottedGeometry.GetAbsolutePosition() + Position, Size));
-    }
-}
-
-void UCanvasPanel::GetHitTestChildren(std::vector<UWidget*>& OutChildren) const
-{
-    for (const auto& S : SlotsInDrawingOrder(GetSlots()))
-    {
-        if (UWidget* Content = S->Content.Get())
-        {
-            OutChildren.push_back(Content);
-        }
     }
 }

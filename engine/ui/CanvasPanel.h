@@ -62,30 +62,46 @@ public:
     void SetAutoSize(bool InbAutoSize) { bAutoSize = InbAutoSize; }
     bool GetAutoSize() const { return bAutoSize; }
     // Children with a higher z-order are drawn later, over the others.
-    void SetZOrder(int32 InZOrder) { ZOrder = InZOrder; }
+    void SetZOrder(int32 InZOrder);
     int32 GetZOrder() const { return ZOrder; }
+
+    void ResetToDefaults() override
+    {
+        LayoutData = FAnchorData();
+        bAutoSize = false;
+        ZOrder = 0;
+    }
 
     // The child's rectangle inside a canvas of the given size: (left, top) and (width, height).
     void ComputeChildRect(FVector2D CanvasSize, FVector2D& OutPosition, FVector2D& OutSize) const;
 
     FAnchorData LayoutData;
     bool bAutoSize = false;
+
+private:
+    friend class UCanvasPanel;
     int32 ZOrder = 0;
+    // When the slot came to its canvas: equal z-orders are drawn in this order.
+    uint64 Sequence = 0;
 };
 
-// A panel whose children sit at free positions given by their slots.
+// A panel whose children sit at free positions given by their slots, drawn (and hit) by z-order, equal
+// ones in the order they were added.
 class UCanvasPanel : public UPanelWidget
 {
     DECLARE_UCLASS(UCanvasPanel, UPanelWidget, "/Script/UMG")
 
 public:
     UCanvasPanelSlot* AddChildToCanvas(UWidget* Content) { return Cast<UCanvasPanelSlot>(AddChild(Content)); }
-    // In drawing order: by z-order, equal ones in the order they were added.
-    void GetHitTestChildren(std::vector<UWidget*>& OutChildren) const override;
 
 protected:
     UClass* GetSlotClass() const override { return UCanvasPanelSlot::StaticClass(); }
+    void OnSlotAdded(UPanelSlot* InSlot) override;
+    void SortDrawingOrder(FSlotList& InOutSlots) const override;
     // The extent of the children anchored at the top left corner.
     FVector2D ComputeDesiredSize() const override;
     void ArrangeChildren(const FGeometry& AllottedGeometry) override;
+
+private:
+    uint64 NextSequence = 0;
 };

@@ -9,17 +9,31 @@ UPanelSlot* UPanelWidget::AddChild(UWidget* Content)
     // Keeps the widget alive while it moves between panels.
     const TObjectPtr<UWidget> Keep(Content);
     Content->RemoveFromParent();
-    UPanelSlot* NewSlot = NewObject<UPanelSlot>(this, GetSlotClass());
+    TObjectPtr<UPanelSlot> NewSlot;
+    while (!NewSlot && !SpareSlots.empty())
+    {
+        NewSlot = SpareSlots.back().Get();
+        SpareSlots.pop_back();
+    }
+    if (NewSlot)
+    {
+        NewSlot->ResetToDefaults();
+    }
+    else
+    {
+        NewSlot = NewObject<UPanelSlot>(this, GetSlotClass());
+    }
     NewSlot->Content = Content;
     NewSlot->Parent = this;
     Content->Slot = NewSlot;
-    Slots.emplace_back(NewSlot);
+    Slots.push_back(NewSlot);
     OnSlotAdded(NewSlot);
+    InvalidateDrawingOrder();
     if (GetCachedWidget())
     {
         Content->TakeWidget();
     }
-    return NewSlot;
+    return NewSlot.Get();
 }
 
 bool UPanelWidget::RemoveChild(UWidget* Content)
@@ -48,7 +62,47 @@ bool UPanelWidget::RemoveChildAt(int32 Index)
     Removed->Parent.Reset();
     OnSlotRemoved(Removed);
     Removed->Content.Reset();
+    InvalidateDrawingOrder();
+    // Nobody else holds the slot: it waits for the next child, gone to everyone else as if collected.
+    if (Removed->GetStrongRefCount() == 1 && Removed->GetClass() == GetSlotClass())
+    {
+        Removed->RenewIdentity();
+        // Collected spares are dropped whenever the list has doubled, not on every removal.
+        if (SpareSlots.size() >= SparesToCompactAt)
+        {
+            std::erase_if(SpareSlots,
+                          [](const TWeakObjectPtr<UPanelSlot>& Spare) { return !Spare.IsValid(); });
+            SparesToCompactAt = FMath::Max<size_t>(64, 2 * SpareSlots.size());
+        }
+        SpareSlots.emplace_back(Removed.Get());
+    }
     return true;
+}
+
+std::shared_ptr<const UPanelWidget::FSlotList> UPanelWidget::GetSlotsInDrawingOrder() const
+{
+    if (bDrawingOrderStale)
+    {
+        // A list that a walk still holds stays as it is; the next walks get a new one.
+        if (!DrawingOrder || DrawingOrder.use_count() > 1)
+        {
+            DrawingOrder = std::make_shared<FSlotList>();
+        }
+        DrawingOrder->assign(Slots.begin(), Slots.end());
+        SortDrawingOrder(*DrawingOrder);
+        bDrawingOrderStale = false;
+    }
+    return DrawingOrder;
+}
+
+void UPanelWidget::InvalidateDrawingOrder()
+{
+    bDrawingOrderStale = true;
+    // Let go of slots that have left at once, unless a walk holds the list.
+    if (DrawingOrder && DrawingOrder.use_count() == 1)
+    {
+        DrawingOrder->clear();
+    }
 }
 
 void UPanelWidget::ClearChildren()
@@ -94,7 +148,8 @@ std::vector<UWidget*> UPanelWidget::GetAllChildren() const
 
 void UPanelWidget::GetHitTestChildren(std::vector<UWidget*>& OutChildren) const
 {
-    for (const auto& S : Slots)
+    const std::shared_ptr<const FSlotList> Order = GetSlotsInDrawingOrder();
+    for (const auto& S : *Order)
     {
         if (UWidget* Content = S->Content.Get())
         {
@@ -149,9 +204,9 @@ FVector2D UPanelWidget::ComputeDesiredSize() const
 
 void UPanelWidget::ArrangeChildren(const FGeometry& AllottedGeometry)
 {
-    // Copies, so a child may change the panel while it is laid out.
-    const std::vector<TObjectPtr<UPanelSlot>> Current = Slots;
-    for (const auto& S : Current)
+    // A child may change the panel while it is laid out; this walk keeps its list.
+    const std::shared_ptr<const FSlotList> Order = GetSlotsInDrawingOrder();
+    for (const auto& S : *Order)
     {
         if (UWidget* Content = S->Content.Get())
         {
@@ -181,9 +236,9 @@ FVector2D UVerticalBox::ComputeDesiredSize() const
 
 void UVerticalBox::ArrangeChildren(const FGeometry& AllottedGeometry)
 {
-    const std::vector<TObjectPtr<UPanelSlot>> Current = GetSlots();
+    const std::shared_ptr<const FSlotList> Order = GetSlotsInDrawingOrder();
     float Y = 0.f;
-    for (const auto& S : Current)
+    for (const auto& S : *Order)
     {
         const auto* BoxSlot = static_cast<const UVerticalBoxSlot*>(S.Get());
         UWidget* Content = S->Content.Get();

@@ -10,11 +10,21 @@ class UPanelSlot : public UObject
     DECLARE_UCLASS(UPanelSlot, UObject, "/Script/UMG")
 
 public:
+    // Puts the layout data back to that of a new slot; each slot class resets its own.
+    virtual void ResetToDefaults() {}
+
     TWeakObjectPtr<UPanelWidget> Parent;
     TObjectPtr<UWidget> Content;
 };
 
-// A widget with children. The panel holds its slots; removing a child takes its slot away.
+// A widget with children. The panel holds its slots; removing a child takes its slot away. A slot that
+// leaves with nobody else holding it gets a new identity at once (weak pointers to it go stale, as after
+// its collection), and until the next collection the panel gives it, reset, to the next child added: a
+// panel that rebuilds its children in one go reuses their slots instead of making and collecting them.
+//
+// The panel keeps its slots in drawing order (the order of its children, unless the panel sorts them)
+// between changes, shared with the walks over it: a change makes the next walk take a fresh list, so a
+// walk under way sees the slots it started with and a frame without changes copies and sorts nothing.
 class UPanelWidget : public UWidget
 {
     DECLARE_UCLASS(UPanelWidget, UWidget, "/Script/UMG")
@@ -37,10 +47,18 @@ public:
     void ReleaseSlateResources(bool bReleaseChildren) override;
     void GetHitTestChildren(std::vector<UWidget*>& OutChildren) const override;
 
+    using FSlotList = std::vector<TObjectPtr<UPanelSlot>>;
+    // The slots from the first drawn to the last; a walk keeps the list it got while it runs.
+    std::shared_ptr<const FSlotList> GetSlotsInDrawingOrder() const;
+    // The drawing order is stale (a slot came, went or changed its place).
+    void InvalidateDrawingOrder();
+
 protected:
     virtual UClass* GetSlotClass() const { return UPanelSlot::StaticClass(); }
     virtual void OnSlotAdded(UPanelSlot* /*InSlot*/) {}
     virtual void OnSlotRemoved(UPanelSlot* /*InSlot*/) {}
+    // Puts the slots, given in the order of the children, into drawing order.
+    virtual void SortDrawingOrder(FSlotList& /*InOutSlots*/) const {}
 
     std::shared_ptr<SWidget> RebuildWidget() override;
     // Without a layout of its own a panel gives every child its whole area.
@@ -49,6 +67,11 @@ protected:
 
 private:
     std::vector<TObjectPtr<UPanelSlot>> Slots;
+    // Held weakly: a spare slot lasts until the next collection.
+    std::vector<TWeakObjectPtr<UPanelSlot>> SpareSlots;
+    size_t SparesToCompactAt = 64;
+    mutable std::shared_ptr<FSlotList> DrawingOrder;
+    mutable bool bDrawingOrderStale = true;
 };
 
 // A panel that stacks its children from the top, each as high as it asks and as wide as the box.
@@ -58,6 +81,7 @@ class UVerticalBoxSlot : public UPanelSlot
 
 public:
     void SetPadding(FMargin InPadding) { Padding = InPadding; }
+    void ResetToDefaults() override { Padding = FMargin(); }
 
     FMargin Padding;
 };

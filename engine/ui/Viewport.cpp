@@ -7,9 +7,27 @@
 
 namespace
 {
-std::vector<TWeakObjectPtr<UGameViewportClient>>& Viewports()
+using FViewportList = std::vector<TWeakObjectPtr<UGameViewportClient>>;
+
+// Shared with the layout pass under way, as a viewport's roots are.
+std::shared_ptr<FViewportList>& ViewportList()
 {
-    static auto* List = new std::vector<TWeakObjectPtr<UGameViewportClient>>();
+    static auto* List = new std::shared_ptr<FViewportList>(std::make_shared<FViewportList>());
+    return *List;
+}
+
+const FViewportList& Viewports()
+{
+    return *ViewportList();
+}
+
+FViewportList& ChangeViewports()
+{
+    std::shared_ptr<FViewportList>& List = ViewportList();
+    if (List.use_count() > 1)
+    {
+        List = std::make_shared<FViewportList>(*List);
+    }
     return *List;
 }
 } // namespace
@@ -20,7 +38,7 @@ UGameViewportClient::UGameViewportClient()
     {
         return;
     }
-    Viewports().emplace_back(this);
+    ChangeViewports().emplace_back(this);
     if (!FEngineLoop::HasPhaseStep(EFramePhase::Layout))
     {
         FEngineLoop::SetPhaseStep(EFramePhase::Layout,
@@ -40,32 +58,48 @@ void UGameViewportClient::AddViewportWidgetContent(UWidget* Widget, int32 ZOrder
         return;
     }
     // Equal z-orders keep the order they were added in.
-    const auto Where = std::upper_bound(RootWidgets.begin(), RootWidgets.end(), ZOrder,
+    FRootList& Roots = ChangeRoots();
+    const auto Where = std::upper_bound(Roots.begin(), Roots.end(), ZOrder,
                                         [](int32 Z, const FRootWidget& R) { return Z < R.ZOrder; });
-    RootWidgets.insert(Where, FRootWidget{Widget, ZOrder});
+    Roots.insert(Where, FRootWidget{Widget, ZOrder});
     Widget->TakeWidget();
 }
 
 void UGameViewportClient::RemoveViewportWidgetContent(UWidget* Widget)
 {
-    std::erase_if(RootWidgets, [Widget](const FRootWidget& R) { return R.Widget.Get() == Widget; });
+    if (HasViewportWidget(Widget))
+    {
+        std::erase_if(ChangeRoots(), [Widget](const FRootWidget& R) { return R.Widget.Get() == Widget; });
+    }
 }
 
 void UGameViewportClient::RemoveAllViewportWidgets()
 {
-    RootWidgets.clear();
+    if (!RootWidgets->empty())
+    {
+        ChangeRoots().clear();
+    }
+}
+
+UGameViewportClient::FRootList& UGameViewportClient::ChangeRoots()
+{
+    if (RootWidgets.use_count() > 1)
+    {
+        RootWidgets = std::make_shared<FRootList>(*RootWidgets);
+    }
+    return *RootWidgets;
 }
 
 bool UGameViewportClient::HasViewportWidget(const UWidget* Widget) const
 {
-    return std::any_of(RootWidgets.begin(), RootWidgets.end(),
+    return std::any_of(RootWidgets->begin(), RootWidgets->end(),
                        [Widget](const FRootWidget& R) { return R.Widget.Get() == Widget; });
 }
 
 std::vector<UWidget*> UGameViewportClient::GetViewportWidgets() const
 {
     std::vector<UWidget*> Widgets;
-    for (const FRootWidget& R : RootWidgets)
+    for (const FRootWidget& R : *RootWidgets)
     {
         Widgets.push_back(R.Widget.Get());
     }
@@ -74,7 +108,7 @@ std::vector<UWidget*> UGameViewportClient::GetViewportWidgets() const
 
 bool UGameViewportClient::GetViewportWidgetZOrder(const UWidget* Widget, int32& OutZOrder) const
 {
-    for (const FRootWidget& R : RootWidgets)
+    for (const FRootWidget& R : *RootWidgets)
     {
         if (R.Widget.Get() == Widget)
         {
@@ -87,8 +121,8 @@ bool UGameViewportClient::GetViewportWidgetZOrder(const UWidget* Widget, int32& 
 
 void UGameViewportClient::ArrangeWidgets()
 {
-    const std::vector<FRootWidget> Roots = RootWidgets;
-    for (const FRootWidget& R : Roots)
+    const std::shared_ptr<const FRootList> Roots = RootWidgets;
+    for (const FRootWidget& R : *Roots)
     {
         R.Widget->ArrangeWidget(FGeometry(FVector2D(), ViewportSize));
     }
@@ -96,9 +130,13 @@ void UGameViewportClient::ArrangeWidgets()
 
 void UGameViewportClient::ArrangeAllViewports()
 {
-    std::erase_if(Viewports(), [](const TWeakObjectPtr<UGameViewportClient>& V) { return !V.IsValid(); });
-    const std::vector<TWeakObjectPtr<UGameViewportClient>> Live = Viewports();
-    for (const auto& Viewport : Live)
+    const auto IsGone = [](const TWeakObjectPtr<UGameViewportClient>& V) { return !V.IsValid(); };
+    if (std::any_of(Viewports().begin(), Viewports().end(), IsGone))
+    {
+        std::erase_if(ChangeViewports(), IsGone);
+    }
+    const std::shared_ptr<const FViewportList> Live = ViewportList();
+    for (const auto& Viewport : *Live)
     {
         if (UGameViewportClient* V = Viewport.Get())
         {
@@ -178,7 +216,7 @@ bool HitTestWidget(UWidget* Widget, FVector2D Point, std::vector<UWidget*>& Path
 std::vector<UWidget*> UGameViewportClient::HitTest(FVector2D ViewportPosition) const
 {
     std::vector<UWidget*> Path;
-    for (auto It = RootWidgets.rbegin(); It != RootWidgets.rend(); ++It)
+    for (auto It = RootWidgets->rbegin(); It != RootWidgets->rend(); ++It)
     {
         if (HitTestWidget(It->Widget.Get(), ViewportPosition, Path, 0))
         {

@@ -96,7 +96,11 @@ private:
         TObjectPtr<UWidget> Widget;
         int32 ZOrder = 0;
     };
-    std::vector<FRootWidget> RootWidgets;
+    using FRootList = std::vector<FRootWidget>;
+    // Shared with the layout pass under way: a change makes a new list, so the pass walks the roots it
+    // started with and an unchanged frame copies nothing.
+    std::shared_ptr<FRootList> RootWidgets = std::make_shared<FRootList>();
+    FRootList& ChangeRoots();
     TWeakObjectPtr<UWidget> Hovered;
     TWeakObjectPtr<UWidget> Pressed;
     FVector2D ViewportSize{1280.f, 720.f};

@@ -61,6 +61,16 @@ void UWidget::ArrangeWidget(const FGeometry& AllottedGeometry)
     ArrangeChildren(AllottedGeometry);
 }
 
+void UWidget::ResetToDefaults()
+{
+    Visibility = ESlateVisibility::Visible;
+    bIsEnabled = true;
+    RenderTransform = FWidgetTransform();
+    RenderTransformPivot = FVector2D(0.5f, 0.5f);
+    RenderOpacity = 1.f;
+    CachedGeometry = FGeometry();
+}
+
 void UWidget::SetFocus()
 {
     FSlateApplication::Get().SetKeyboardFocus(this);

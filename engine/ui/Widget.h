@@ -163,6 +163,10 @@ public:
     // The widgets inside this one that pointer input may reach, from the bottom to the top.
     virtual void GetHitTestChildren(std::vector<UWidget*>& /*OutChildren*/) const {}
     bool IsDesignTime() const { return false; }
+    // Puts the widget's properties back to those of a new widget of its class (visible, enabled, no
+    // render transform, no geometry), for pools that hand widgets out again. Each class that adds
+    // properties resets them too.
+    virtual void ResetToDefaults();
 
     TWeakObjectPtr<UPanelSlot> Slot;
     ESlateVisibility Visibility = ESlateVisibility::Visible;

@@ -75,6 +75,17 @@ TEST_F(FontMeasureTest, RangesKernAgainstTheCharacterBefore)
     EXPECT_EQ(Measure->Measure(AV, 0, 1, Font, true).X, A);
 }
 
+TEST_F(FontMeasureTest, KerningIsWhatARangeMeasuresWithTheCharacterBefore)
+{
+    const FSlateFontInfo Font(DejaVuFont, 24, FName("Regular"));
+    const FString AV("AV");
+    const float Kerned = Measure->Measure(AV, 1, 2, Font, true).X;
+    const float Alone = Measure->Measure(AV, 1, 2, Font, false).X;
+    EXPECT_LT(Measure->GetKerning(Font, U'A', U'V'), 0.f);
+    EXPECT_NEAR(Measure->GetKerning(Font, U'A', U'V'), Kerned - Alone, 1e-4f);
+    EXPECT_EQ(Measure->GetKerning(Font, U'a', U'b'), 0.f);
+}
+
 TEST_F(FontMeasureTest, FontObjectsChooseTheirFiles)
 {
     const FSlateFontInfo Font(DejaVuFont, 24, FName("Regular"));

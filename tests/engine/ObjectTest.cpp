@@ -411,3 +411,18 @@ TEST(DelegateTest, SingleCastAnswersDefaultWhenUnbound)
     EXPECT_FALSE(Delegate.IsBound());
     EXPECT_EQ(Delegate.Execute(3), 0);
 }
+
+TEST(ObjectTest, RenewedIdentityLeavesOldWeakPointersStale)
+{
+    TObjectPtr<UTestThing> Thing = NewObject<UTestThing>();
+    const FWeakObjectPtr Before = Thing.Get();
+    Thing->RenewIdentity();
+    // The object lives on; to weak pointers from before it is gone, to new ones it is there.
+    EXPECT_FALSE(Before.IsValid());
+    const FWeakObjectPtr After = Thing.Get();
+    EXPECT_EQ(After.Get(), Thing.Get());
+    EXPECT_FALSE(Before == After);
+    Thing = nullptr;
+    CollectGarbage();
+    EXPECT_FALSE(After.IsValid());
+}

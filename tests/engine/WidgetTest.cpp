@@ -1,4 +1,5 @@
 #include "EngineLoop.h"
+#include "FixedFontMeasure.h"
 #include "media/Texture.h"
 #include "object/Tickable.h"
 #include "ui/CanvasPanel.h"
@@ -8,6 +9,7 @@
 #include "ui/TextBlock.h"
 #include "ui/Viewport.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace
@@ -54,6 +56,26 @@ public:
     }
     TWeakObjectPtr<const UWidget> Widget;
     std::vector<FVector2D> Seen;
+};
+
+// Runs a hook when it is laid out, and counts how often it was.
+class UArrangeHookWidget : public UWidget
+{
+    DECLARE_UCLASS(UArrangeHookWidget, UWidget, "/Script/EngineTests")
+
+public:
+    std::function<void()> OnArrange;
+    int32 Arranged = 0;
+
+protected:
+    void ArrangeChildren(const FGeometry&) override
+    {
+        ++Arranged;
+        if (OnArrange)
+        {
+            OnArrange();
+        }
+    }
 };
 
 class WidgetTest : public ::testing::Test
@@ -310,4 +332,132 @@ TEST_F(WidgetTest, ListViewReportsHoverAndSelection)
     View->ReleaseSlateResources(true);
     EXPECT_TRUE(View->GetDisplayedEntryWidgets().empty());
     EXPECT_EQ(View->GetTableView(), nullptr);
+}
+
+TEST_F(WidgetTest, TextBlockMeasuresOnlyAfterItsTextOrFontChanged)
+{
+    const auto Measure = std::make_shared<FFixedFontMeasure>();
+    FSlateFontServices::Get().SetFontMeasureService(Measure);
+    TObjectPtr<UTextBlock> Text = NewObject<UTextBlock>();
+    Text->SetText(FText::FromString(FString("abc")));
+    EXPECT_EQ(Text->GetDesiredSize(), FVector2D(30.f, 20.f));
+    EXPECT_EQ(Text->GetDesiredSize(), FVector2D(30.f, 20.f));
+    EXPECT_EQ(Measure->Count, 1);
+    // Colours and the outline colour leave the size alone.
+    Text->SetColorAndOpacity(FSlateColor(FLinearColor(1.f, 0.f, 0.f, 1.f)));
+    Text->SetFontOutlineColor(FLinearColor(0.f, 1.f, 0.f, 1.f));
+    Text->GetDesiredSize();
+    EXPECT_EQ(Measure->Count, 1);
+
+    Text->SetText(FText::FromString(FString("abcd")));
+    EXPECT_EQ(Text->GetDesiredSize(), FVector2D(40.f, 20.f));
+    FSlateFontInfo Bigger = Text->GetFont();
+    Bigger.Size = 40;
+    Text->SetFont(Bigger);
+    Text->GetDesiredSize();
+    EXPECT_EQ(Measure->Count, 3);
+
+    // Another measuring service measures again.
+    const auto Wider = std::make_shared<FFixedFontMeasure>();
+    Wider->CharWidth = 5.f;
+    FSlateFontServices::Get().SetFontMeasureService(Wider);
+    EXPECT_EQ(Text->GetDesiredSize(), FVector2D(20.f, 20.f));
+    FSlateFontServices::Get().SetFontMeasureService(nullptr);
+}
+
+TEST_F(WidgetTest, CanvasDrawsByZOrderAndEachWalkKeepsItsSlots)
+{
+    TObjectPtr<UCanvasPanel> Canvas = NewObject<UCanvasPanel>();
+    UArrangeHookWidget* A = NewObject<UArrangeHookWidget>();
+    UArrangeHookWidget* B = NewObject<UArrangeHookWidget>();
+    UArrangeHookWidget* C = NewObject<UArrangeHookWidget>();
+    Canvas->AddChildToCanvas(A);
+    UCanvasPanelSlot* BSlot = Canvas->AddChildToCanvas(B);
+    Canvas->AddChildToCanvas(C)->SetZOrder(-1);
+    const auto Order = [&Canvas]
+    {
+        std::vector<UWidget*> Children;
+        Canvas->GetHitTestChildren(Children);
+        return Children;
+    };
+    EXPECT_EQ(Order(), (std::vector<UWidget*>{C, A, B}));
+    BSlot->SetZOrder(-2);
+    EXPECT_EQ(Order(), (std::vector<UWidget*>{B, C, A}));
+
+    // A child that changes the canvas while it is laid out: the walk goes on over the slots it started
+    // with, less the one removed; the child added meanwhile is laid out from the next pass on.
+    UArrangeHookWidget* D = NewObject<UArrangeHookWidget>();
+    B->OnArrange = [&]
+    {
+        Canvas->RemoveChild(A);
+        Canvas->AddChildToCanvas(D);
+        B->OnArrange = nullptr;
+    };
+    Arranged(Canvas, FVector2D(100.f, 100.f));
+    EXPECT_EQ(B->Arranged, 1);
+    EXPECT_EQ(C->Arranged, 1);
+    EXPECT_EQ(A->Arranged, 0);
+    EXPECT_EQ(D->Arranged, 0);
+    Arranged(Canvas, FVector2D(100.f, 100.f));
+    EXPECT_EQ(D->Arranged, 1);
+    EXPECT_EQ(Order(), (std::vector<UWidget*>{B, C, D}));
+}
+
+TEST_F(WidgetTest, SlotsAreReusedUntilTheNextCollection)
+{
+    TObjectPtr<UCanvasPanel> Canvas = NewObject<UCanvasPanel>();
+    UCanvasPanelSlot* First = Canvas->AddChildToCanvas(NewObject<UWidget>());
+    First->SetPosition(FVector2D(5.f, 6.f));
+    First->SetAutoSize(true);
+    First->SetZOrder(3);
+    const TWeakObjectPtr<UPanelSlot> OldSlot = First;
+    Canvas->ClearChildren();
+    // A removed slot is gone to everyone at once; the next child gets it back as a new slot.
+    EXPECT_FALSE(OldSlot.IsValid());
+    UWidget* Next = NewObject<UWidget>();
+    UCanvasPanelSlot* Reused = Canvas->AddChildToCanvas(Next);
+    EXPECT_EQ(Reused, First);
+    EXPECT_EQ(Reused->GetPosition(), FVector2D());
+    EXPECT_EQ(Reused->GetSize(), FVector2D(100.f, 30.f));
+    EXPECT_FALSE(Reused->GetAutoSize());
+    EXPECT_EQ(Reused->GetZOrder(), 0);
+    EXPECT_EQ(Next->GetSlot(), Reused);
+    EXPECT_EQ(Reused->Content.Get(), Next);
+
+    // A spare slot lasts until the collection.
+    const TWeakObjectPtr<UPanelSlot> Spare = Reused;
+    Canvas->ClearChildren();
+    CollectGarbage();
+    EXPECT_FALSE(Spare.IsValid());
+    EXPECT_NE(Canvas->AddChildToCanvas(NewObject<UWidget>()), nullptr);
+
+    // A slot that someone else holds is never handed out again.
+    TObjectPtr<UPanelSlot> Held = Canvas->GetSlots()[0];
+    Canvas->ClearChildren();
+    EXPECT_NE(Canvas->AddChildToCanvas(NewObject<UWidget>()), Held.Get());
+}
+
+TEST_F(WidgetTest, ResetToDefaultsGivesANewWidgetsProperties)
+{
+    TObjectPtr<UTextBlock> Used = NewObject<UTextBlock>();
+    Used->SetText(FText::FromString(FString("old")));
+    Used->SetColorAndOpacity(FSlateColor(FLinearColor(1.f, 0.f, 0.f, 1.f)));
+    Used->SetShadowOffset(FVector2D(3.f, 3.f));
+    Used->SetJustification(ETextJustify::Right);
+    Used->SetVisibility(ESlateVisibility::Hidden);
+    Used->SetRenderOpacity(0.5f);
+    Used->SetRenderTranslation(FVector2D(4.f, 4.f));
+    Used->SetCachedGeometry(FGeometry(FVector2D(1.f, 1.f), FVector2D(9.f, 9.f)));
+    Used->ResetToDefaults();
+    TObjectPtr<UTextBlock> Fresh = NewObject<UTextBlock>();
+    EXPECT_TRUE(Used->GetText().IsEmpty());
+    EXPECT_EQ(Used->GetColorAndOpacity(), Fresh->GetColorAndOpacity());
+    EXPECT_EQ(Used->GetShadowOffset(), Fresh->GetShadowOffset());
+    EXPECT_EQ(Used->GetShadowColorAndOpacity(), Fresh->GetShadowColorAndOpacity());
+    EXPECT_EQ(Used->GetFont(), Fresh->GetFont());
+    EXPECT_EQ(Used->Justification, Fresh->Justification);
+    EXPECT_EQ(Used->GetVisibility(), Fresh->GetVisibility());
+    EXPECT_EQ(Used->GetRenderOpacity(), Fresh->GetRenderOpacity());
+    EXPECT_TRUE(Used->GetRenderTransform().IsIdentity());
+    EXPECT_EQ(Used->GetCachedGeometry(), FGeometry());
 }

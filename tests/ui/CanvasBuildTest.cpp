@@ -35,6 +35,21 @@ public:
     bool bNoImage = false;
 };
 
+// A block whose lines are all 50 high, as a subclass may make them.
+class UTallLinesMsgTextBlock : public UQuelvanDialogueMsgTextBlock
+{
+    DECLARE_UCLASS(UTallLinesMsgTextBlock, UQuelvanDialogueMsgTextBlock, "/Script/QuelvanUITests")
+
+public:
+    void UpdateLineHeight(FQuelvanDialogueLineInfo& InOutLine, const FQuelvanDialogueSegmentInfo&,
+                          FVector2D) override
+    {
+        InOutLine.MaxLineHeight = 50;
+        ++Calls;
+    }
+    int32 Calls = 0;
+};
+
 class CanvasBuildTest : public ::testing::Test
 {
 protected:
@@ -91,7 +106,7 @@ protected:
 
     const FQuelvanDialogueBlockInfo& BlockAt(size_t LineIndex, size_t BlockIndex) const
     {
-        return Block->LineInfoList.at(LineIndex).DialogueBlockInfoList.at(BlockIndex);
+        return Block->GetLineInfoList().at(LineIndex).DialogueBlockInfoList.at(BlockIndex);
     }
     template <typename T> T* WidgetAt(size_t LineIndex, size_t BlockIndex) const
     {
@@ -215,7 +230,7 @@ TEST_F(CanvasBuildTest, StyleAssetsApplyInOrderSoTheSpriteWins)
     // The texture came first and set the brush size.
     EXPECT_EQ(Image->GetBrush().ImageSize, FVector2D(64.f, 32.f));
     EXPECT_EQ(WidgetAt<UQuelvanFlipbookWidget>(0, 1)->PaperFlipbook.Get(), Flipbook.Get());
-    EXPECT_EQ(Block->SegmentInfoList[0].DialogueSound.Get(), Sound.Get());
+    EXPECT_EQ(Block->GetSegmentInfoList()[0].DialogueSound.Get(), Sound.Get());
 }
 
 TEST_F(CanvasBuildTest, FlipbookShowsItsFirstFrameWithoutPlaying)
@@ -231,14 +246,14 @@ TEST_F(CanvasBuildTest, FlipbookShowsItsFirstFrameWithoutPlaying)
     // The sprite is the left half of its atlas.
     EXPECT_EQ(Widget->GetBrush().GetUVRegion(), FBox2D(FVector2D(0.f, 0.f), FVector2D(0.5f, 1.f)));
     EXPECT_EQ(B.BlockSize, FVector2D(16.f, 16.f));
-    EXPECT_EQ(Block->LineInfoList[0].LineWidth, 16);
+    EXPECT_EQ(Block->GetLineInfoList()[0].LineWidth, 16);
 }
 
 TEST_F(CanvasBuildTest, SegmentSoundsResolveWhenTheirBlocksArePlaced)
 {
     Rebuild("<text sound='/Game/Audio/Beep.Beep'>a</text><text sound='/Audio/Beep.Beep'>b</text>"
             "<text sound='/Game/Audio/Missing.Missing'>c</text><text>d</text>");
-    const auto& Segs = Block->SegmentInfoList;
+    const auto& Segs = Block->GetSegmentInfoList();
     EXPECT_EQ(Segs[0].DialogueSound.Get(), Sound.Get());
     EXPECT_EQ(Segs[1].DialogueSound.Get(), Sound.Get());
     EXPECT_EQ(Segs[2].DialogueSound.Get(), nullptr);
@@ -254,7 +269,7 @@ TEST_F(CanvasBuildTest, RebuildingLeavesOneSetOfWidgets)
     EXPECT_EQ(Block->GetChildrenCount(), Children);
     CollectGarbage();
     EXPECT_FALSE(Old.IsValid());
-    for (const FQuelvanDialogueLineInfo& Line : Block->LineInfoList)
+    for (const FQuelvanDialogueLineInfo& Line : Block->GetLineInfoList())
     {
         for (const FQuelvanDialogueBlockInfo& B : Line.DialogueBlockInfoList)
         {
@@ -272,15 +287,15 @@ TEST_F(CanvasBuildTest, MissingWidgetsKeepTextBlocksButDropImages)
     Sparse->bNoImage = true;
     Sparse->Text = FText::FromString(FString("<text>ab</text><img/><text>cd</text>"));
     Sparse->RebuildDialogue();
-    ASSERT_EQ(Sparse->LineInfoList.size(), 1u);
-    const auto& Blocks = Sparse->LineInfoList[0].DialogueBlockInfoList;
+    ASSERT_EQ(Sparse->GetLineInfoList().size(), 1u);
+    const auto& Blocks = Sparse->GetLineInfoList()[0].DialogueBlockInfoList;
     ASSERT_EQ(Blocks.size(), 3u);
     EXPECT_EQ(Blocks[0].MsgText, FString("ab"));
     EXPECT_FALSE(Blocks[0].Widget.IsValid());
     EXPECT_EQ(Blocks[1].MsgText, FString("cd"));
     // The text without a widget still takes its place in the line.
-    EXPECT_EQ(Sparse->LineInfoList[0].LineWidth, 40);
-    EXPECT_EQ(Sparse->TotalTextLength, 4);
+    EXPECT_EQ(Sparse->GetLineInfoList()[0].LineWidth, 40);
+    EXPECT_EQ(Sparse->GetTextLength(), 4);
     EXPECT_EQ(Sparse->GetChildrenCount(), 0);
 }
 
@@ -298,4 +313,17 @@ TEST_F(CanvasBuildTest, WidgetsOfABlockOnScreenAreBuiltAtOnce)
     const UQuelvanFlipbookWidget* Flip = WidgetAt<UQuelvanFlipbookWidget>(0, 1);
     ASSERT_NE(Flip->GetNativeImage(), nullptr);
     EXPECT_EQ(Flip->GetNativeImage()->Brush.GetResourceObject(), Texture.Get());
+}
+
+TEST_F(CanvasBuildTest, NativeOverridesOfTheBuildOperationsAreCalled)
+{
+    TObjectPtr<UTallLinesMsgTextBlock> Tall = NewObject<UTallLinesMsgTextBlock>(Screen.Get());
+    Tall->SetCachedGeometry(FGeometry(FVector2D(), FVector2D(560.f, 400.f)));
+    Tall->Text = FText::FromString(FString("<text>one two</text><br/><text>three</text>"));
+    Tall->RebuildDialogue();
+    // One call per measured piece: "one", " ", "two", then "three".
+    EXPECT_EQ(Tall->Calls, 4);
+    ASSERT_EQ(Tall->GetLineInfoList().size(), 2u);
+    EXPECT_EQ(Tall->GetLineInfoList()[0].MaxLineHeight, 50);
+    EXPECT_EQ(Tall->GetLineInfoList()[1].Position.Y, 10.f + 50.f + 5.f);
 }

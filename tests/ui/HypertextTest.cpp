@@ -42,7 +42,7 @@ protected:
     std::vector<const FQuelvanDialogueBlockInfo*> BlocksOfSegment(int32 SegmentIndex) const
     {
         std::vector<const FQuelvanDialogueBlockInfo*> Found;
-        for (const FQuelvanDialogueLineInfo& Line : Block->LineInfoList)
+        for (const FQuelvanDialogueLineInfo& Line : Block->GetLineInfoList())
         {
             for (const FQuelvanDialogueBlockInfo& B : Line.DialogueBlockInfoList)
             {
@@ -56,9 +56,9 @@ protected:
     }
     int32 SegmentWithText(const char* Text) const
     {
-        for (size_t I = 0; I < Block->SegmentInfoList.size(); ++I)
+        for (size_t I = 0; I < Block->GetSegmentInfoList().size(); ++I)
         {
-            if (Block->SegmentInfoList[I].Text == FString(Text))
+            if (Block->GetSegmentInfoList()[I].Text == FString(Text))
             {
                 return int32(I);
             }
@@ -181,7 +181,7 @@ TEST_F(HypertextTest, WrappedLinkRecoloursAllItsParts)
     ButtonOf(*Blocks[1])->SimulateUnhover();
     EXPECT_EQ(ColorOf(*Blocks[0]), FLinearColor::White);
     ButtonOf(*Blocks[0])->SimulateClick();
-    EXPECT_TRUE(Block->SegmentInfoList[size_t(Seg)].bHypertextVisited);
+    EXPECT_TRUE(Block->GetSegmentInfoList()[size_t(Seg)].bHypertextVisited);
     EXPECT_EQ(ColorOf(*Blocks[1]), Visited);
     ButtonOf(*Blocks[0])->SimulateHover();
     ButtonOf(*Blocks[0])->SimulateUnhover();
@@ -190,7 +190,7 @@ TEST_F(HypertextTest, WrappedLinkRecoloursAllItsParts)
     // A rebuild forgets the visit.
     Block->RebuildDialogue();
     const auto Rebuilt = BlocksOfSegment(SegmentWithText("link text"));
-    EXPECT_FALSE(Block->SegmentInfoList[size_t(Seg)].bHypertextVisited);
+    EXPECT_FALSE(Block->GetSegmentInfoList()[size_t(Seg)].bHypertextVisited);
     EXPECT_EQ(ColorOf(*Rebuilt[0]), FLinearColor::White);
 }
 
@@ -239,8 +239,8 @@ TEST_F(HypertextTest, ImageMovedToANewLineKeepsItsFirstPlace)
     Block->SegmentStyleList = {Icon};
     Show("<text>aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa</text>"
          "<a href='?icon=1'><img style='Icon' size='(100,20)'/></a>");
-    ASSERT_GE(Block->LineInfoList.size(), 2u);
-    const FQuelvanDialogueBlockInfo& Image = Block->LineInfoList[1].DialogueBlockInfoList.at(0);
+    ASSERT_GE(Block->GetLineInfoList().size(), 2u);
+    const FQuelvanDialogueBlockInfo& Image = Block->GetLineInfoList()[1].DialogueBlockInfoList.at(0);
     ASSERT_TRUE(Image.Widget->IsA<UQuelvanImage>());
     UQuelvanButton* Button = ButtonOf(Image);
     ASSERT_NE(Button, nullptr);
@@ -318,7 +318,7 @@ TEST_F(HypertextTest, DecoratorsSeeEveryBlockBeforeAndAfterItsWidgets)
     EXPECT_EQ(Widget->GetText().ToString(), FString("***"));
     EXPECT_EQ(Widget->GetColorAndOpacity().GetSpecifiedColor(), Green);
     size_t NumBlocks = 0;
-    for (const FQuelvanDialogueLineInfo& Line : Block->LineInfoList)
+    for (const FQuelvanDialogueLineInfo& Line : Block->GetLineInfoList())
     {
         NumBlocks += Line.DialogueBlockInfoList.size();
     }

@@ -39,7 +39,7 @@ protected:
     {
         Rebuild(Markup);
         std::vector<std::string> Out;
-        for (const FQuelvanDialogueLineInfo& Line : Block->LineInfoList)
+        for (const FQuelvanDialogueLineInfo& Line : Block->GetLineInfoList())
         {
             std::string Text;
             for (size_t I = 0; I < Line.DialogueBlockInfoList.size(); ++I)
@@ -55,14 +55,14 @@ protected:
     std::vector<std::string> Pages() const
     {
         std::vector<std::string> Out;
-        for (const FQuelvanDialoguePageInfo& Page : Block->PageInfoList)
+        for (const FQuelvanDialoguePageInfo& Page : Block->GetPageInfoList())
         {
             Out.push_back(std::to_string(Page.StartLineIndex) + "-" + std::to_string(Page.EndLineIndex));
         }
         return Out;
     }
 
-    const FQuelvanDialogueLineInfo& Line(size_t Index) const { return Block->LineInfoList.at(Index); }
+    const FQuelvanDialogueLineInfo& Line(size_t Index) const { return Block->GetLineInfoList().at(Index); }
     const FQuelvanDialogueBlockInfo& BlockAt(size_t LineIndex, size_t BlockIndex) const
     {
         return Line(LineIndex).DialogueBlockInfoList.at(BlockIndex);
@@ -77,7 +77,7 @@ protected:
     std::string AllText() const
     {
         std::string Out;
-        for (const FQuelvanDialogueLineInfo& L : Block->LineInfoList)
+        for (const FQuelvanDialogueLineInfo& L : Block->GetLineInfoList())
         {
             for (const FQuelvanDialogueBlockInfo& B : L.DialogueBlockInfoList)
             {
@@ -175,7 +175,7 @@ TEST_F(LayoutTest, BreakElementsGiveLinesAsHighAsTheBlockFont)
 TEST_F(LayoutTest, ThirtyCharacterSegmentBecomesThreeJoiningBlocks)
 {
     Lines("aaaaaaaaaa bbbbbbbbbb cccccccccc");
-    ASSERT_EQ(Block->LineInfoList.size(), 3u);
+    ASSERT_EQ(Block->GetLineInfoList().size(), 3u);
     const FString Prefix = Block->GetName();
     const char* Names[] = {".0.0.10", ".0.11.21", ".0.22.32"};
     for (size_t I = 0; I < 3; ++I)
@@ -184,7 +184,7 @@ TEST_F(LayoutTest, ThirtyCharacterSegmentBecomesThreeJoiningBlocks)
         EXPECT_EQ(BlockAt(I, 0).SegmentReferenceIndex, 0);
     }
     // The two blanks dropped at the wraps are the only characters missing.
-    EXPECT_EQ(Block->TotalTextLength, 30);
+    EXPECT_EQ(Block->GetTextLength(), 30);
 }
 
 TEST_F(LayoutTest, PaddingMovesWidgetsAndTheLinesBelow)
@@ -233,7 +233,7 @@ TEST_F(LayoutTest, JustificationMovesEveryWidgetOfALine)
     {
         Block->Justification = C.Justify;
         Lines("<text ruby.text='r'>aaaaaaaaaa</text>");
-        EXPECT_EQ(Block->MaxLineWidth, 300.f);
+        EXPECT_EQ(Block->GetMaxLineWidth(), 300.f);
         EXPECT_EQ(Line(0).LineWidth, 100);
         EXPECT_EQ(SlotPosition(BlockAt(0, 0).Widget).X, C.X) << int(C.Justify);
         EXPECT_EQ(SlotPosition(BlockAt(0, 0).RubyTextWidget).X, C.X + 50.f - 5.f) << int(C.Justify);
@@ -272,7 +272,7 @@ TEST_F(LayoutTest, UnpaintedBlockLaysOutOneLinePerPage)
 {
     Paint(0.f, 0.f);
     EXPECT_EQ(Lines("abcd"), (FLines{"ab", "cd"}));
-    EXPECT_EQ(Block->MaxLineWidth, 24.f);
+    EXPECT_EQ(Block->GetMaxLineWidth(), 24.f);
     EXPECT_EQ(Pages(), (std::vector<std::string>{"0-1", "1-2"}));
 }
 
@@ -283,7 +283,7 @@ TEST_F(LayoutTest, CharactersWiderThanALineAreEachPlacedOnce)
     Block->Font.Size = 5;
     EXPECT_EQ(Lines("abc de"), (FLines{"a", "b", "c", " ", "d", "e", ""}));
     EXPECT_EQ(AllText(), "abc de");
-    EXPECT_EQ(Block->TotalTextLength, 6);
+    EXPECT_EQ(Block->GetTextLength(), 6);
     Block->TextOverFlowWrapMethod = EQuelvanDialogueTextOverflowWrapMethod::BreakAll;
     EXPECT_EQ(Lines("abc"), (FLines{"a", "b", "c", ""}));
 }
@@ -306,8 +306,8 @@ TEST_F(LayoutTest, PagesHoldLinesWhileTheGatheredHeightLeavesRoom)
     Paint(160.f, 60.f);
     Lines("a\nb\nc\nd\ne");
     EXPECT_EQ(Pages(), (std::vector<std::string>{"0-2", "2-4", "4-5"}));
-    EXPECT_EQ(Block->PageInfoList[0].PageHeight, 55.f);
-    EXPECT_EQ(Block->PageInfoList[2].PageHeight, 30.f);
+    EXPECT_EQ(Block->GetPageInfoList()[0].PageHeight, 55.f);
+    EXPECT_EQ(Block->GetPageInfoList()[2].PageHeight, 30.f);
 }
 
 TEST_F(LayoutTest, PageElementsStartPages)
@@ -335,22 +335,22 @@ TEST_F(LayoutTest, AvailableWidthComesFromTheFirstCanvasSlotUpTheTree)
     // An auto-sized slot with anchors together gives its stored width.
     BoxSlot->SetAutoSize(true);
     Lines("a");
-    EXPECT_EQ(Block->MaxLineWidth, 200.f);
+    EXPECT_EQ(Block->GetMaxLineWidth(), 200.f);
     // Otherwise the block's own painted width counts.
     BoxSlot->SetAnchors(FAnchors(0.f, 0.f, 1.f, 0.f));
     Lines("a");
-    EXPECT_EQ(Block->MaxLineWidth, 100.f);
+    EXPECT_EQ(Block->GetMaxLineWidth(), 100.f);
     BoxSlot->SetAnchors(FAnchors(0.f, 0.f));
     BoxSlot->SetAutoSize(false);
     Lines("a");
-    EXPECT_EQ(Block->MaxLineWidth, 100.f);
+    EXPECT_EQ(Block->GetMaxLineWidth(), 100.f);
 
     // The walk starts with the block itself.
     UCanvasPanelSlot* BlockSlot = Screen->AddChildToCanvas(Block);
     BlockSlot->SetAutoSize(true);
     BlockSlot->SetSize(FVector2D(100.f, 10.f));
     Lines("a");
-    EXPECT_EQ(Block->MaxLineWidth, 40.f);
+    EXPECT_EQ(Block->GetMaxLineWidth(), 40.f);
 }
 
 TEST_F(LayoutTest, HostileMeasurerStillEnds)

@@ -52,10 +52,10 @@ protected:
     std::string Shown() const
     {
         std::string Out;
-        for (size_t L = 0; L < Block->LineInfoList.size(); ++L)
+        for (size_t L = 0; L < Block->GetLineInfoList().size(); ++L)
         {
             std::string Line;
-            for (const FQuelvanDialogueBlockInfo& B : Block->LineInfoList[L].DialogueBlockInfoList)
+            for (const FQuelvanDialogueBlockInfo& B : Block->GetLineInfoList()[L].DialogueBlockInfoList)
             {
                 const UQuelvanTextBlock* W = Cast<UQuelvanTextBlock>(B.Widget.Get());
                 if (W && W->GetVisibility() != ESlateVisibility::Hidden)

@@ -241,7 +241,7 @@ TEST_F(PlaybackTest, AutomaticNextPageWaitsByTheAveragePageLength)
     const std::string Page(300, 'a');
     Show("<text>" + Page + "</text><p/><text>" + Page + "</text><p/><text>" + Page + "</text>");
     EXPECT_EQ(Block->GetTextLength(), 900);
-    EXPECT_FLOAT_EQ(Block->AutoNextDialogueMsgPageInterval, 3.f);
+    EXPECT_FLOAT_EQ(Block->GetAutoNextDialogueMsgPageInterval(), 3.f);
     FEventLog Log(*Block);
     Block->SkipCurrentDialoguePage();
     Frame(0.5f);
@@ -261,7 +261,7 @@ TEST_F(PlaybackTest, AutomaticNextPageWaitsByTheAveragePageLength)
     for (const FCase& Case : {FCase{100, 1.f}, FCase{250, 2.5f}, FCase{5000, 10.f}})
     {
         Show("<text>" + std::string(size_t(Case.Chars), 'b') + "</text>");
-        EXPECT_FLOAT_EQ(Block->AutoNextDialogueMsgPageInterval, Case.Interval) << Case.Chars;
+        EXPECT_FLOAT_EQ(Block->GetAutoNextDialogueMsgPageInterval(), Case.Interval) << Case.Chars;
     }
 }
 
@@ -298,7 +298,7 @@ TEST_F(PlaybackTest, NearZeroSpeedTypesAsTheSmallestSpeed)
     }
     Block->SetDialogueMsgSpeed(0.f, true);
     EXPECT_FLOAT_EQ(Block->DialogueMsgSpeed, 1e-6f);
-    EXPECT_FLOAT_EQ(Block->SegmentInfoList[0].DialogueMsgSpeed, 1e-6f);
+    EXPECT_FLOAT_EQ(Block->GetSegmentInfoList()[0].DialogueMsgSpeed, 1e-6f);
 }
 
 TEST_F(PlaybackTest, HugeStepIsClampedToTheBlock)
@@ -306,7 +306,7 @@ TEST_F(PlaybackTest, HugeStepIsClampedToTheBlock)
     Show("<text speed='0.000001'>abcdef</text><text>gh</text>");
     Frame(1e9f);
     EXPECT_EQ(Shown(), "abcdef");
-    EXPECT_EQ(Block->LineInfoList[0].DialogueBlockInfoList[0].CurrentCharIndex, 6);
+    EXPECT_EQ(Block->GetLineInfoList()[0].DialogueBlockInfoList[0].CurrentCharIndex, 6);
 }
 
 TEST_F(PlaybackTest, EmptyMessageCompletesOnItsSecondTypingTick)
@@ -323,7 +323,9 @@ TEST_F(PlaybackTest, EmptyMessageCompletesOnItsSecondTypingTick)
 TEST_F(PlaybackTest, BlockWithoutSegmentIsPassedOver)
 {
     Show("<text>ab</text><text>cd</text>");
-    Block->LineInfoList.at(0).DialogueBlockInfoList.at(0).SegmentReferenceIndex = 99;
+    // As a decorator may leave it: the records are the block's own, so only a cast reaches them here.
+    const_cast<FQuelvanDialogueBlockInfo&>(Block->GetLineInfoList().at(0).DialogueBlockInfoList.at(0))
+        .SegmentReferenceIndex = 99;
     Frames(3);
     EXPECT_EQ(Shown(), "cd");
     Block->SkipCurrentDialoguePage();
@@ -341,7 +343,7 @@ TEST_F(PlaybackTest, SkipShowsTheLastPageWithoutEvents)
     Block->SkipDialogue();
     EXPECT_EQ(Log.Take(), (Events{"page1"}));
     EXPECT_EQ(Shown(), "twox");
-    const FQuelvanDialogueBlockInfo& Ruby = Block->LineInfoList.at(1).DialogueBlockInfoList.at(1);
+    const FQuelvanDialogueBlockInfo& Ruby = Block->GetLineInfoList().at(1).DialogueBlockInfoList.at(1);
     const UTextBlock* RubyWidget = Cast<UTextBlock>(Ruby.RubyTextWidget.Get());
     ASSERT_NE(RubyWidget, nullptr);
     EXPECT_EQ(RubyWidget->GetText().ToString(), FString("r"));
@@ -422,7 +424,7 @@ TEST_F(PlaybackTest, AppearanceSettersTouchWidgetsOnlyForPlainText)
     const FLinearColor Red(1.f, 0.f, 0.f, 1.f);
     Show("<text>ab</text>");
     const auto* Widget =
-        Cast<UQuelvanTextBlock>(Block->LineInfoList[0].DialogueBlockInfoList[0].Widget.Get());
+        Cast<UQuelvanTextBlock>(Block->GetLineInfoList()[0].DialogueBlockInfoList[0].Widget.Get());
     ASSERT_NE(Widget, nullptr);
     const FSlateColor Before = Widget->GetColorAndOpacity();
     Block->SetColorAndOpacity(FSlateColor(Red));
@@ -450,7 +452,7 @@ TEST_F(PlaybackTest, StaticTextFromTheMiddleOfTyping)
     // Every text widget has its whole text; hidden ones stay hidden.
     EXPECT_EQ(Shown(), "abcdef");
     const auto* Hidden =
-        Cast<UQuelvanTextBlock>(Block->LineInfoList[1].DialogueBlockInfoList[0].Widget.Get());
+        Cast<UQuelvanTextBlock>(Block->GetLineInfoList()[1].DialogueBlockInfoList[0].Widget.Get());
     EXPECT_EQ(Hidden->GetText().ToString(), FString("gh"));
     EXPECT_TRUE(Block->IsDialogueMsgPageEnd());
     EXPECT_TRUE(Block->IsDialogueMsgCompleted());
@@ -506,4 +508,36 @@ TEST_F(PlaybackTest, PagesFrameByFrameAtThirtyAndSixtyFramesPerSecond)
         EXPECT_EQ(Log.Take(), (Events{"end1", "complete"})) << Case.Dt;
         EXPECT_EQ(Shown(), "gh");
     }
+}
+
+TEST_F(PlaybackTest, CharactersPerStepInSinglePrecision)
+{
+    // 0.5 / 0.1 is 4.9999999 in double precision but 5 in single precision, as the block keeps its times.
+    Show("<text speed='0.1'>abcdefghij</text>");
+    Frame(0.5f);
+    EXPECT_EQ(Shown(), "abcde");
+    Frame(0.3f);
+    EXPECT_EQ(Shown(), "abcdefgh");
+}
+
+TEST_F(PlaybackTest, ResumingACompletedMessageReportsItsEndAgain)
+{
+    FEventLog Log(*Block);
+    Show("<text>ab</text>");
+    Frames(5);
+    EXPECT_EQ(Log.Take(), (Events{"rebuild", "end0", "complete"}));
+    Block->ResumeDialogue();
+    Frame();
+    EXPECT_EQ(Log.Take(), (Events{"end0", "complete"}));
+    EXPECT_FALSE(Block->IsTickable());
+    // Within one arrival the end is still reported once: a middle page waits without repeats.
+    Block->bIsAutoNextDialogueMsgPage = false;
+    Show(ThreePages);
+    Block->SkipCurrentDialoguePage();
+    Log.Take();
+    Frames(3, 0.f);
+    Block->PauseDialogue();
+    Block->ResumeDialogue();
+    Frames(3, 0.f);
+    EXPECT_EQ(Log.Take(), (Events{"end0"}));
 }

@@ -85,7 +85,7 @@ protected:
     {
         Block->Text = FText::FromString(Markup);
         Block->BuildSegmentInfoList();
-        return Block->SegmentInfoList;
+        return Block->GetSegmentInfoList();
     }
 
     // "Type:text" for every segment, joined by '|'.
@@ -388,8 +388,8 @@ TEST_F(SegmentBuildTest, StylesAreFoundInTheBlockFirstThenInTableOrder)
     EXPECT_EQ(FromTable.Font.Size, 40);
     EXPECT_EQ(FromTable.StyleInfoIndex, 0);
     EXPECT_EQ(FromTable.StyleIndex, 0);
-    ASSERT_EQ(Block->StyleInfoList.size(), 2u);
-    EXPECT_EQ(Block->StyleInfoList[0]->GetOuter(), Block.Get());
+    ASSERT_EQ(Block->GetStyleInfoList().size(), 2u);
+    EXPECT_EQ(Block->GetStyleInfoList()[0]->GetOuter(), Block.Get());
 
     Block->SegmentStyleList = {Style("Other"), Style("Title")};
     Block->SegmentStyleList[1].FontSize = {60};
@@ -400,9 +400,9 @@ TEST_F(SegmentBuildTest, StylesAreFoundInTheBlockFirstThenInTableOrder)
     EXPECT_EQ(Segs[1].StyleInfoIndex, 0);
     EXPECT_EQ(Segs[1].StyleIndex, 1);
     // A rebuild makes fresh table instances.
-    const UQuelvanDialogueStyleInfo* First = Block->StyleInfoList[0];
+    const UQuelvanDialogueStyleInfo* First = Block->GetStyleInfoList()[0];
     Build(FString("x"));
-    EXPECT_NE(Block->StyleInfoList[0].Get(), First);
+    EXPECT_NE(Block->GetStyleInfoList()[0].Get(), First);
 }
 
 TEST_F(SegmentBuildTest, UnknownStyleLeavesTheSegmentAndLogsWithoutAnOuterChain)
