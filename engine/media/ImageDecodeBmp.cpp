@@ -138,7 +138,8 @@ bool ParseDib(FBytes Dib, bool bIcon, FDib& Out)
     {
         return false;
     }
-    Out.Palette = &Dib[Pos];
+    // Not &Dib[Pos]: without a palette and with nothing after the header, Pos is the end.
+    Out.Palette = Dib.data() + Pos;
     Out.HeaderBytes = Pos + Out.PaletteCount * 4;
     return true;
 }

@@ -1,5 +1,7 @@
 #include "media/ImageWrapper.h"
 
+#include "TestData.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -930,6 +932,20 @@ TEST(ImageWrapperBmpTest, HostileHeadersAreRejected)
     Holes.Masks = {0xF00F, 0x0F00, 0x00F0, 0};
     Holes.Pixel = [](int32, int32) { return 0u; };
     EXPECT_FALSE(Accepts(EImageFormat::BMP, BuildBmp(Holes))) << "mask with a gap";
+}
+
+TEST(ImageWrapperBmpTest, AHeaderWithNothingAfterItIsRejectedWithinItsBytes)
+{
+    // The palette of a 32-bit file without one starts at the end of the buffer; the standard library's
+    // own checks (on in the sanitizer build) catch any look one past it.
+    const std::vector<unsigned char> File = TestData::Read("bmp-span-one-past-end.bmp");
+    ASSERT_EQ(File.size(), 54u);
+    EXPECT_FALSE(Accepts(EImageFormat::BMP, FBytes(File.begin(), File.end())));
+    FDibSpec Spec;
+    Spec.BitCount = 24;
+    Spec.Pixel = [](int32, int32) { return 0u; };
+    const FBytes Full = BuildBmp(Spec);
+    EXPECT_FALSE(Accepts(EImageFormat::BMP, Cut(Full, 54)));
 }
 
 // ---------------------------------------------------------------------------------------------------------
