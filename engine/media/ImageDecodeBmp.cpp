@@ -261,12 +261,19 @@ bool DecodeIco(FBytes Data, FImage& Out)
     {
         return false;
     }
-    // The largest entry wins, then the deepest; a size byte of 0 means 256.
+    // The largest entry wins, then the deepest; a size byte of 0 means 256. Every entry must lie inside
+    // the file, not only the one decoded: a file cut short after it is damaged all the same.
     const uint8* Best = nullptr;
     uint64 BestScore = 0;
     for (size_t I = 0; I < Count; ++I)
     {
         const uint8* Entry = &Data[6 + I * 16];
+        const uint64 EntrySize = ReadU32LE(Entry + 8);
+        const uint64 EntryOffset = ReadU32LE(Entry + 12);
+        if (EntryOffset > Data.size() || EntrySize > Data.size() - EntryOffset)
+        {
+            return false;
+        }
         const uint64 Width = Entry[0] ? Entry[0] : 256;
         const uint64 Height = Entry[1] ? Entry[1] : 256;
         const uint64 Score = (Width * Height) << 16 | ReadU16LE(Entry + 6);
@@ -276,13 +283,7 @@ bool DecodeIco(FBytes Data, FImage& Out)
             BestScore = Score;
         }
     }
-    const uint64 Size = ReadU32LE(Best + 8);
-    const uint64 Offset = ReadU32LE(Best + 12);
-    if (Offset > Data.size() || Size > Data.size() - Offset)
-    {
-        return false;
-    }
-    const FBytes Entry = Data.subspan(size_t(Offset), size_t(Size));
+    const FBytes Entry = Data.subspan(ReadU32LE(Best + 12), ReadU32LE(Best + 8));
     const bool bOk = HasPngSignature(Entry) ? DecodePng(Entry, Out) : DecodeIconDib(Entry, Out);
     if (!bOk)
     {

@@ -1089,6 +1089,21 @@ TEST(ImageWrapperIcoTest, HostileDirectoriesAreRejected)
     }
 }
 
+TEST(ImageWrapperIcoTest, AFileCutShortAfterTheDecodedEntryIsRejected)
+{
+    FDibSpec Large;
+    Large.Width = Large.Height = 16;
+    Large.Pixel = [](int32 X, int32 Y) { return uint32(X * 16 + Y); };
+    FDibSpec Small;
+    Small.Width = Small.Height = 2;
+    Small.Pixel = [](int32, int32) { return 0u; };
+    const auto Opaque = [](int32, int32) { return false; };
+    // The decoded (largest) entry comes first, so every cut past it leaves that entry whole.
+    const FBytes File = BuildIco({{16, 16, 24, IconDib(Large, Opaque)}, {2, 2, 24, IconDib(Small, Opaque)}});
+    ExpectCutsRejected(EImageFormat::ICO, File);
+    EXPECT_FALSE(Accepts(EImageFormat::ICO, Cut(File, File.size() - 1)));
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // ICNS
 
