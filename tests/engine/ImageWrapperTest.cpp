@@ -694,6 +694,44 @@ TEST(ImageWrapperJpegTest, CutFilesAndHugeHeadersAreRejected)
     EXPECT_FALSE(Accepts(EImageFormat::JPEG, WriteJpeg(8, 16385, 1, JCS_GRAYSCALE, Wide)));
 }
 
+TEST(ImageWrapperJpegTest, ScanDataThatRunsOutBeforeTheEndMarkerIsRejected)
+{
+    // 625 bytes declaring 16,384 by 4,096 pixels, with the end marker right after the scan header.
+    const std::vector<unsigned char> Empty = TestData::Read("jpeg_16384x4096_no_scan_data_eoi.jpg");
+    ASSERT_EQ(Empty.size(), 625u);
+    EXPECT_FALSE(Accepts(EImageFormat::JPEG, FBytes(Empty.begin(), Empty.end())));
+
+    // Real scan data cut at several points, each followed by an end marker so the file looks whole.
+    FBytes Rgb(64 * 64 * 3);
+    for (size_t I = 0; I < Rgb.size(); ++I)
+    {
+        Rgb[I] = uint8(I * 13 + I / 191);
+    }
+    for (const bool bProgressive : {false, true})
+    {
+        const FBytes File = WriteJpeg(64, 64, 3, JCS_RGB, Rgb, std::nullopt, bProgressive);
+        ASSERT_TRUE(Accepts(EImageFormat::JPEG, File));
+        size_t ScanStart = 0;
+        for (size_t I = 0; I + 1 < File.size(); ++I)
+        {
+            if (File[I] == 0xFF && File[I + 1] == 0xDA)
+            {
+                ScanStart = I + 2 + (size_t(File[I + 2]) << 8 | File[I + 3]);
+                break;
+            }
+        }
+        ASSERT_GT(ScanStart, 0u);
+        const size_t ScanBytes = File.size() - 2 - ScanStart;
+        for (const size_t Kept : {size_t(0), size_t(1), ScanBytes / 3, ScanBytes * 2 / 3})
+        {
+            FBytes Cut(File.begin(), File.begin() + long(ScanStart + Kept));
+            Cut.insert(Cut.end(), {0xFF, 0xD9});
+            EXPECT_FALSE(Accepts(EImageFormat::JPEG, Cut))
+                << Kept << " of " << ScanBytes << (bProgressive ? " progressive" : "");
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // BMP, and the DIBs inside icons
 
