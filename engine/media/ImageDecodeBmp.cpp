@@ -233,7 +233,7 @@ bool DecodeIconDib(FBytes Entry, FImage& Out)
 
 bool DecodeBmp(FBytes Data, FImage& Out)
 {
-    Out = {};
+    Out.Clear();
     FDib Dib;
     if (Data.size() < 14 || Data[0] != 'B' || Data[1] != 'M' || !ParseDib(Data.subspan(14), false, Dib))
     {
@@ -243,7 +243,7 @@ bool DecodeBmp(FBytes Data, FImage& Out)
     bool bHasAlpha = false;
     if (PixelOffset > Data.size() || !DecodeDibPixels(Dib, Data.subspan(PixelOffset), Out, bHasAlpha))
     {
-        Out = {};
+        Out.Clear();
         return false;
     }
     return true;
@@ -251,7 +251,7 @@ bool DecodeBmp(FBytes Data, FImage& Out)
 
 bool DecodeIco(FBytes Data, FImage& Out)
 {
-    Out = {};
+    Out.Clear();
     if (Data.size() < 6 || ReadU16LE(&Data[0]) != 0 || ReadU16LE(&Data[2]) != 1)
     {
         return false;
@@ -287,7 +287,7 @@ bool DecodeIco(FBytes Data, FImage& Out)
     const bool bOk = HasPngSignature(Entry) ? DecodePng(Entry, Out) : DecodeIconDib(Entry, Out);
     if (!bOk)
     {
-        Out = {};
+        Out.Clear();
     }
     return bOk;
 }

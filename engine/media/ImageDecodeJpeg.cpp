@@ -190,7 +190,7 @@ void CmykToBgra(std::vector<uint8>& Pixels, bool bAdobeInverted)
 
 bool DecodeJpeg(FBytes Data, FImage& Out)
 {
-    Out = {};
+    Out.Clear();
     if (!HasEndAfterFirstScan(Data))
     {
         return false;
@@ -202,7 +202,8 @@ bool DecodeJpeg(FBytes Data, FImage& Out)
     D.Error.output_message = OnJpegOutput;
     D.Info.client_data = &D;
     std::vector<uint8> FirstRow;
-    bool bOk = ReadJpegHeader(D, Data) && IsAcceptableSize(D.Info.image_width, D.Info.image_height);
+    bool bOk = ReadJpegHeader(D, Data) && IsAcceptableSize(D.Info.image_width, D.Info.image_height) &&
+               FitsPixelLimit(Out, D.Info.image_width, D.Info.image_height);
     if (bOk)
     {
         FirstRow.resize(size_t(D.Info.image_width) * 4);
@@ -222,7 +223,7 @@ bool DecodeJpeg(FBytes Data, FImage& Out)
     jpeg_destroy_decompress(&D.Info);
     if (!bOk)
     {
-        Out = {};
+        Out.Clear();
     }
     return bOk;
 }

@@ -1381,6 +1381,68 @@ TEST(ImageWrapperTest, NothingToGiveBeforeAnImageIsAccepted)
     }
 }
 
+TEST(ImageWrapperTest, MoveRawHandsTheDecodedPixelsOver)
+{
+    for (const FFormatFixture& F : SmallFixtures())
+    {
+        std::shared_ptr<IImageWrapper> Wrapper = Module().CreateImageWrapper(F.Format);
+        ASSERT_TRUE(Wrapper->SetCompressed(F.File.data(), int64(F.File.size())));
+        std::vector<uint8> Copy;
+        std::vector<uint8> Moved;
+        ASSERT_TRUE(Wrapper->GetRaw(ERGBFormat::BGRA, 8, Copy));
+        EXPECT_FALSE(Wrapper->MoveRaw(ERGBFormat::BGRA, 16, Moved));
+        ASSERT_TRUE(Wrapper->MoveRaw(ERGBFormat::BGRA, 8, Moved));
+        EXPECT_EQ(Moved, Copy);
+        // Nothing is left behind, but the size is still known.
+        std::vector<uint8> Left;
+        EXPECT_FALSE(Wrapper->GetRaw(ERGBFormat::BGRA, 8, Left));
+        EXPECT_FALSE(Wrapper->MoveRaw(ERGBFormat::BGRA, 8, Left));
+        EXPECT_EQ(size_t(Wrapper->GetWidth()) * size_t(Wrapper->GetHeight()) * 4, Moved.size());
+
+        ASSERT_TRUE(Wrapper->SetCompressed(F.File.data(), int64(F.File.size())));
+        ASSERT_TRUE(Wrapper->MoveRaw(ERGBFormat::Gray, 8, Moved));
+        EXPECT_EQ(Moved.size(), Copy.size() / 4);
+        EXPECT_FALSE(Wrapper->GetRaw(ERGBFormat::Gray, 8, Left));
+    }
+}
+
+TEST(ImageWrapperTest, APixelLimitRefusesAnImageBeforeItsPixelsAreAllocated)
+{
+    constexpr int Side = 1024;
+    const FBytes Gray(size_t(Side) * Side, 0x80);
+    std::vector<FBytes> Rows(Side, FBytes(Side, 0x80));
+    FDibSpec Bmp;
+    Bmp.Width = Bmp.Height = Side;
+    Bmp.Pixel = [](int32, int32) { return 0x808080u; };
+    FExrSpec Exr{Side, Side, {0, 0}, Imf::ZIP_COMPRESSION};
+    Exr.Pixels.assign(size_t(Side) * Side, Imf::Rgba(0.5f, 0.5f, 0.5f, 1.0f));
+    const FFormatFixture Fixtures[] = {
+        {EImageFormat::PNG, WritePng(FPngSpec(Side, Side, PNG_COLOR_TYPE_GRAY, 8, false, Rows))},
+        {EImageFormat::JPEG, WriteJpeg(Side, Side, 1, JCS_GRAYSCALE, Gray)},
+        {EImageFormat::BMP, BuildBmp(Bmp)},
+        {EImageFormat::EXR, WriteExr(Exr)},
+    };
+    for (const FFormatFixture& F : Fixtures)
+    {
+        std::shared_ptr<IImageWrapper> Wrapper = Module().CreateImageWrapper(F.Format);
+        Wrapper->SetPixelLimit(int64(Side) * Side - 1);
+        LargestAllocation = 0;
+        bTrackAllocations = true;
+        const bool bAccepted = Wrapper->SetCompressed(F.File.data(), int64(F.File.size()));
+        bTrackAllocations = false;
+        EXPECT_FALSE(bAccepted) << int(F.Format);
+        EXPECT_TRUE(Wrapper->IsOverPixelLimit()) << int(F.Format);
+        EXPECT_LT(LargestAllocation, size_t(Side) * Side) << int(F.Format);
+
+        // Damage is no budget matter, and an image within the limit decodes.
+        EXPECT_FALSE(Wrapper->SetCompressed(F.File.data(), 16));
+        EXPECT_FALSE(Wrapper->IsOverPixelLimit());
+        Wrapper->SetPixelLimit(int64(Side) * Side);
+        EXPECT_TRUE(Wrapper->SetCompressed(F.File.data(), int64(F.File.size()))) << int(F.Format);
+        EXPECT_FALSE(Wrapper->IsOverPixelLimit());
+    }
+}
+
 TEST(ImageWrapperTest, RawFormatsReorderAndReduce)
 {
     FPngSpec Spec{2, 1, PNG_COLOR_TYPE_RGBA, 8, false, {{255, 0, 0, 10, 10, 200, 30, 20}}};
