@@ -101,8 +101,9 @@ UTexture2D* UQuelvanFileSystem::LoadTexture2D(const FString& packageFilePath, in
     {
         return Asset;
     }
+    // The file as it lies on disk, which must be inside its mount point's folder whatever the text said.
     FString Filename;
-    if (!FPackageName::TryConvertLongPackageNameToFilename(packageFilePath, Filename))
+    if (!FPackageName::TryResolveLongPackageNameToFile(packageFilePath, Filename))
     {
         return nullptr;
     }

@@ -1,6 +1,7 @@
 #include "core/Paths.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -172,8 +173,35 @@ void FPackageName::UnRegisterMountPoint(const FString& RootPath)
                   [&](const auto& M) { return M.first.Equals(RootPath, ESearchCase::IgnoreCase); });
 }
 
-bool FPackageName::TryConvertLongPackageNameToFilename(const FString& LongPackageName, FString& OutFilename,
-                                                       const FString& InExtension)
+namespace
+{
+// Whether a path below a folder climbs above it, splitting at '/' and also, when asked, at backslashes.
+bool ClimbsAbove(const FString& Relative, bool bBackslashSeparates)
+{
+    std::vector<FString> Parts;
+    (bBackslashSeparates ? Relative.Replace(FString("\\"), FString("/")) : Relative)
+        .ParseIntoArray(Parts, FString("/"), true);
+    int32 Depth = 0;
+    for (const FString& Part : Parts)
+    {
+        if (Part == FString(".."))
+        {
+            if (--Depth < 0)
+            {
+                return true;
+            }
+        }
+        else if (!(Part == FString(".")))
+        {
+            ++Depth;
+        }
+    }
+    return false;
+}
+
+// The mount point a long package name starts with, and the file it names there.
+bool ConvertInMountPoint(const FString& LongPackageName, const FString& InExtension, FString& OutFolder,
+                         FString& OutFilename)
 {
     int32 Nul = INDEX_NONE;
     if (LongPackageName.FindChar(U'\0', Nul))
@@ -186,29 +214,62 @@ bool FPackageName::TryConvertLongPackageNameToFilename(const FString& LongPackag
         {
             continue;
         }
-        const FString Rest = LongPackageName.Mid(Mount.first.Len());
-        // A name may walk down and back up inside its root, never above it.
-        std::vector<FString> Parts;
-        FString(Rest).Replace(FString("\\"), FString("/")).ParseIntoArray(Parts, FString("/"), true);
-        int32 Depth = 0;
-        for (const FString& Part : Parts)
+        // A name may walk down and back up inside its root, never above it: neither as this system
+        // splits the file name (at '/' only, so a name may hold a backslash) nor as a system that also
+        // splits at backslashes would.
+        const FString Rest = LongPackageName.Mid(Mount.first.Len()) + InExtension;
+        if (ClimbsAbove(Rest, false) || ClimbsAbove(Rest, true))
         {
-            if (Part == FString(".."))
-            {
-                if (--Depth < 0)
-                {
-                    return false;
-                }
-            }
-            else if (!(Part == FString(".")))
-            {
-                ++Depth;
-            }
+            return false;
         }
-        OutFilename = MountFolder(Mount) + Rest + InExtension;
+        OutFolder = MountFolder(Mount);
+        OutFilename = OutFolder + Rest;
         return true;
     }
     return false;
+}
+
+bool RealPath(const FString& Path, std::string& Out)
+{
+    char* Resolved = ::realpath(Path.ToUtf8().c_str(), nullptr);
+    if (!Resolved)
+    {
+        return false;
+    }
+    Out = Resolved;
+    std::free(Resolved);
+    return true;
+}
+} // namespace
+
+bool FPackageName::TryConvertLongPackageNameToFilename(const FString& LongPackageName, FString& OutFilename,
+                                                       const FString& InExtension)
+{
+    FString Folder;
+    return ConvertInMountPoint(LongPackageName, InExtension, Folder, OutFilename);
+}
+
+bool FPackageName::TryResolveLongPackageNameToFile(const FString& LongPackageName, FString& OutFilename,
+                                                   const FString& InExtension)
+{
+    FString Folder;
+    FString Filename;
+    std::string RealFolder;
+    std::string RealFile;
+    if (!ConvertInMountPoint(LongPackageName, InExtension, Folder, Filename) ||
+        !RealPath(Folder, RealFolder) || !RealPath(Filename, RealFile))
+    {
+        return false;
+    }
+    // The file itself decides, links and all: it must lie below the folder, not beside it ("/a/bc" is not
+    // below "/a/b").
+    if (RealFile.size() <= RealFolder.size() || RealFile.compare(0, RealFolder.size(), RealFolder) != 0 ||
+        (RealFolder.back() != '/' && RealFile[RealFolder.size()] != '/'))
+    {
+        return false;
+    }
+    OutFilename = FString(RealFile);
+    return true;
 }
 
 bool FFileHelper::LoadFileToArray(std::vector<uint8>& Result, const FString& Filename)

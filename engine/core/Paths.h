@@ -32,9 +32,14 @@ struct FPackageName
     static void UnRegisterMountPoint(const FString& RootPath);
     // The file of a long package name: the folder of the first root it starts with (ignoring case), then
     // the rest of the name, then the extension. False for a name under no root, and for one whose ".."
-    // parts would climb out of its root's folder.
+    // parts would climb out of its root's folder, whether a backslash separates parts or not.
     static bool TryConvertLongPackageNameToFilename(const FString& LongPackageName, FString& OutFilename,
                                                     const FString& InExtension = FString());
+    // The same file as it really is on disk, every link and ".." resolved. False also when there is no
+    // such file, and when the resolved file lies outside its root's (resolved) folder: what is read is
+    // checked, not the text that named it.
+    static bool TryResolveLongPackageNameToFile(const FString& LongPackageName, FString& OutFilename,
+                                                const FString& InExtension = FString());
 };
 
 struct FFileHelper

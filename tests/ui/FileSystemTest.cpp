@@ -140,6 +140,29 @@ TEST_F(FileSystemTest, ImageFilesDecodeByTheirEnding)
     }
 }
 
+TEST_F(FileSystemTest, FilesOutsideTheContentFolderNeverLoad)
+{
+    namespace fs = std::filesystem;
+    const auto Png = TestImages::EncodePng(2, 2, TestImages::Solid(2, 2, {0, 255, 0, 255}));
+    WriteContent("Images/Green.png", Png);
+    ASSERT_TRUE(TestImages::WriteFile((ProjectDir / "Secret.png").string(), Png));
+    fs::create_directories(ProjectDir / "Outside");
+    ASSERT_TRUE(TestImages::WriteFile((ProjectDir / "Outside" / "Out.png").string(), Png));
+    // On this system a backslash is part of a name: the folder is one level, not three.
+    fs::create_directories(ProjectDir / "Content" / "a\\b\\c");
+    fs::create_directory_symlink(ProjectDir / "Outside", ProjectDir / "Content" / "Link");
+
+    int32 W = 0;
+    int32 H = 0;
+    EXPECT_NE(FS->LoadTexture2D(FString("/Game/a\\b\\c/../Images/Green.png"), W, H), nullptr);
+    for (const char* Escape : {"/Game/a\\b\\c/../../Secret.png", "/Game/Link/Out.png"})
+    {
+        W = H = -1;
+        EXPECT_EQ(FS->LoadTexture2D(FString(Escape), W, H), nullptr) << Escape;
+        EXPECT_EQ(W, -1) << Escape;
+    }
+}
+
 TEST_F(FileSystemTest, DirectoriesAreCreatedBelowTheFirstComponent)
 {
     FRecordingFile Recorder;
