@@ -383,6 +383,18 @@ bool IPlatformFile::FileExists(const FString& Filename)
     return FPaths::FileExists(Filename);
 }
 
+int64 IPlatformFile::FileSize(const FString& Filename)
+{
+    struct stat St;
+    return StatPath(Filename, St) && S_ISREG(St.st_mode) ? int64(St.st_size) : -1;
+}
+
+int64 IPlatformFile::GetTimeStamp(const FString& Filename)
+{
+    struct stat St;
+    return StatPath(Filename, St) ? int64(St.st_mtim.tv_sec) * 1000000000 + St.st_mtim.tv_nsec : -1;
+}
+
 bool IPlatformFile::DeleteFile(const FString& Filename)
 {
     return std::remove(Filename.ToUtf8().c_str()) == 0;

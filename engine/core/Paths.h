@@ -73,6 +73,10 @@ public:
     virtual bool CreateDirectory(const FString& Directory);
     virtual bool DirectoryExists(const FString& Directory);
     virtual bool FileExists(const FString& Filename);
+    // The size of a regular file in bytes; -1 when there is none.
+    virtual int64 FileSize(const FString& Filename);
+    // When the file was last modified, in nanoseconds since 1970; -1 when there is no file.
+    virtual int64 GetTimeStamp(const FString& Filename);
     virtual bool DeleteFile(const FString& Filename);
     virtual bool MoveFile(const FString& To, const FString& From);
 };
