@@ -1,7 +1,9 @@
 #include "core/Paths.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -313,7 +315,15 @@ bool FFileHelper::LoadFileToString(FString& Result, const FString& Filename)
 bool FFileHelper::SaveArrayToFile(const std::vector<uint8>& Data, const FString& Filename)
 {
     IPlatformFile& PlatformFile = FPlatformFileManager::Get().GetPlatformFile();
-    const FString Temp = Filename + FString(".tmp");
+    // A name of its own for every write (process and count), kept short so that it fits wherever the
+    // target's name fits.
+    static std::atomic<uint64> Writes{0};
+    int32 Slash = INDEX_NONE;
+    Filename.FindLastChar(U'/', Slash);
+    const FString Directory = Slash == INDEX_NONE ? FString(".") : Filename.Left(Slash + 1);
+    const FString Leaf = Filename.Mid(Slash + 1);
+    const FString Temp = Filename.Left(Slash + 1) + Leaf.Left(48) +
+                         FString::Printf(".%d-%llu.tmp", int32(::getpid()), Writes.fetch_add(1) + 1);
     std::unique_ptr<IFileHandle> Handle = PlatformFile.OpenWrite(Temp);
     if (!Handle)
     {
@@ -328,7 +338,8 @@ bool FFileHelper::SaveArrayToFile(const std::vector<uint8>& Data, const FString&
         PlatformFile.DeleteFile(Temp);
         return false;
     }
-    return true;
+    // The rename is only lasting once the directory's entries are on the disk.
+    return PlatformFile.SyncDirectory(Directory);
 }
 
 bool FFileHelper::SaveStringToFile(const FString& Text, const FString& Filename)
@@ -403,6 +414,17 @@ bool IPlatformFile::DeleteFile(const FString& Filename)
 bool IPlatformFile::MoveFile(const FString& To, const FString& From)
 {
     return std::rename(From.ToUtf8().c_str(), To.ToUtf8().c_str()) == 0;
+}
+
+bool IPlatformFile::SyncDirectory(const FString& Directory)
+{
+    const int Fd = ::open(Directory.ToUtf8().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (Fd < 0)
+    {
+        return false;
+    }
+    const bool bOk = ::fsync(Fd) == 0;
+    return ::close(Fd) == 0 && bOk;
 }
 
 FPlatformFileManager& FPlatformFileManager::Get()

@@ -46,8 +46,10 @@ struct FFileHelper
 {
     static bool LoadFileToArray(std::vector<uint8>& Result, const FString& Filename);
     static bool LoadFileToString(FString& Result, const FString& Filename);
-    // Writes a temporary file beside the target, flushes it and renames it over the target, so the
-    // target is always either the old or the new contents.
+    // Writes a temporary file beside the target, flushes it and renames it over the target, then syncs
+    // the directory, so the target is always either the old or the new contents and a power cut after
+    // the call keeps the new. Every write has a temporary file of its own, so two writes of one target
+    // at the same time never mix: the one renamed last wins whole.
     static bool SaveArrayToFile(const std::vector<uint8>& Data, const FString& Filename);
     static bool SaveStringToFile(const FString& Text, const FString& Filename);
 };
@@ -79,6 +81,8 @@ public:
     virtual int64 GetTimeStamp(const FString& Filename);
     virtual bool DeleteFile(const FString& Filename);
     virtual bool MoveFile(const FString& To, const FString& From);
+    // Pushes the directory's entries (a file just renamed into it) to the disk.
+    virtual bool SyncDirectory(const FString& Directory);
 };
 
 class FPlatformFileManager

@@ -1,6 +1,7 @@
 #include "world/SaveGame.h"
 #include "core/Paths.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -233,4 +234,79 @@ TEST_F(SaveGameTest, SlotNamesCannotLeaveTheSaveDirectory)
     EXPECT_FALSE(FSaveGameSystem::SaveGame(MakeSave(1), FString(""), 0));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Dir), std::filesystem::directory_iterator()),
               1);
+}
+
+namespace
+{
+std::vector<std::string> DirectoryListing(const std::filesystem::path& Dir)
+{
+    std::vector<std::string> Names;
+    for (const auto& Entry : std::filesystem::directory_iterator(Dir))
+    {
+        Names.push_back(Entry.path().filename().string());
+    }
+    std::sort(Names.begin(), Names.end());
+    return Names;
+}
+} // namespace
+
+namespace
+{
+// Starts a second save of the same slot while the first has its temporary file open, as two saves at
+// the same time would, and records what the file layer is asked to do.
+class FInterleavingFile : public IPlatformFile
+{
+public:
+    std::unique_ptr<IFileHandle> OpenWrite(const FString& Filename) override
+    {
+        Events.push_back("open " + Filename.ToUtf8());
+        std::unique_ptr<IFileHandle> Handle = IPlatformFile::OpenWrite(Filename);
+        if (Second)
+        {
+            USaveGame* Save = Second;
+            Second = nullptr;
+            bSecondSaved = FSaveGameSystem::SaveGame(Save, FString("Slot"), 0);
+        }
+        return Handle;
+    }
+    bool MoveFile(const FString& To, const FString& From) override
+    {
+        Events.push_back("move " + To.ToUtf8());
+        return IPlatformFile::MoveFile(To, From);
+    }
+    bool SyncDirectory(const FString& Directory) override
+    {
+        Events.push_back("sync " + Directory.ToUtf8());
+        return IPlatformFile::SyncDirectory(Directory);
+    }
+    USaveGame* Second = nullptr;
+    bool bSecondSaved = false;
+    std::vector<std::string> Events;
+};
+} // namespace
+
+TEST_F(SaveGameTest, TwoSavesOfOneSlotAtOnceNeverShareATemporaryFile)
+{
+    ASSERT_TRUE(FSaveGameSystem::SaveGame(MakeSave(1), FString("Slot"), 0));
+    FInterleavingFile Interleaving;
+    Interleaving.Second = MakeSave(3);
+    FPlatformFileManager::Get().SetPlatformFile(&Interleaving);
+    const bool bFirstSaved = FSaveGameSystem::SaveGame(MakeSave(2), FString("Slot"), 0);
+    FPlatformFileManager::Get().SetPlatformFile(nullptr);
+
+    EXPECT_TRUE(bFirstSaved);
+    EXPECT_TRUE(Interleaving.bSecondSaved);
+    // The first save renames last, so its content wins, whole.
+    EXPECT_EQ(Cast<UTestSave>(FSaveGameSystem::LoadGame(FString("Slot"), 0))->Count, 2);
+    const std::string SlotFile = FSaveGameSystem::GetSlotFilename(FString("Slot"), 0).ToUtf8();
+    std::string SaveDir = FSaveGameSystem::GetSaveDirectory().ToUtf8();
+    ASSERT_EQ(Interleaving.Events.size(), 6u);
+    EXPECT_NE(Interleaving.Events[0], Interleaving.Events[1]);
+    EXPECT_EQ(Interleaving.Events[0].rfind("open " + SlotFile, 0), 0u);
+    EXPECT_EQ(Interleaving.Events[1].rfind("open " + SlotFile, 0), 0u);
+    // Each rename is followed by a sync of the directory, so a power cut keeps the new file.
+    EXPECT_EQ(std::vector<std::string>(Interleaving.Events.begin() + 2, Interleaving.Events.end()),
+              (std::vector<std::string>{"move " + SlotFile, "sync " + SaveDir, "move " + SlotFile,
+                                        "sync " + SaveDir}));
+    EXPECT_EQ(DirectoryListing(Dir / "Slots"), (std::vector<std::string>{"Slot.sav"}));
 }
