@@ -274,20 +274,17 @@ bool FPackageName::TryResolveLongPackageNameToFile(const FString& LongPackageNam
     return true;
 }
 
-bool FFileHelper::LoadFileToArray(std::vector<uint8>& Result, const FString& Filename)
+bool FFileHelper::LoadFileToArray(std::vector<uint8>& Result, const FString& Filename, uint64 MaxSize)
 {
-    if (!FPaths::FileExists(Filename))
-    {
-        return false;
-    }
     std::ifstream In(Filename.ToUtf8(), std::ios::binary);
-    if (!In)
+    if (!In || !FPaths::FileExists(Filename))
     {
         return false;
     }
+    // The size is known before anything is read, so a file past the limit costs nothing.
     In.seekg(0, std::ios::end);
     const std::streamoff Size = In.tellg();
-    if (Size < 0)
+    if (Size < 0 || uint64(Size) > MaxSize)
     {
         return false;
     }

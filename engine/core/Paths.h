@@ -44,7 +44,10 @@ struct FPackageName
 
 struct FFileHelper
 {
-    static bool LoadFileToArray(std::vector<uint8>& Result, const FString& Filename);
+    // False, having read nothing, for a file larger than MaxSize; only the bytes the file had when it
+    // was opened are read.
+    static bool LoadFileToArray(std::vector<uint8>& Result, const FString& Filename,
+                                uint64 MaxSize = ~uint64(0));
     static bool LoadFileToString(FString& Result, const FString& Filename);
     // Writes a temporary file beside the target, flushes it and renames it over the target, then syncs
     // the directory, so the target is always either the old or the new contents and a power cut after
