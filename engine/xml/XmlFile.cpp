@@ -205,6 +205,7 @@ void FXmlFile::Clear()
     Doc = FDocument();
     Open.clear();
     Spans.clear();
+    NameIndex.clear();
     LastError.Empty();
 }
 
@@ -219,6 +220,7 @@ bool FXmlFile::Parse(const FString& Text)
     std::vector<FXmlNode>& Parsed = New.Nodes;
     Open.clear();
     Spans.clear();
+    NameIndex.clear();
     auto Fail = [&](const char* Message, const TCHAR* At)
     {
         int32 Line = 1;
@@ -491,14 +493,13 @@ bool FXmlFile::Parse(const FString& Text)
 const FString* FXmlFile::InternName(FDocument& Document, const TCHAR* Begin, const TCHAR* End)
 {
     const std::u32string_view Name(Begin, size_t(End - Begin));
-    for (const FString& Known : Document.Names)
+    if (const auto Found = NameIndex.find(Name); Found != NameIndex.end())
     {
-        if (std::u32string_view(Known.GetData()) == Name)
-        {
-            return &Known;
-        }
+        return Found->second;
     }
+    // A deque never moves its elements, so the view stays valid while the document is built.
     FString& Added = Document.Names.emplace_back();
     Added.GetData().assign(Name);
+    NameIndex.emplace(std::u32string_view(Added.GetData()), &Added);
     return &Added;
 }
