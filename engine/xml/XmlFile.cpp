@@ -220,7 +220,10 @@ bool FXmlFile::Parse(const FString& Text)
     std::vector<FXmlNode>& Parsed = New.Nodes;
     Open.clear();
     Spans.clear();
-    NameIndex.clear();
+    if (!NameIndex.empty())
+    {
+        NameIndex.clear();
+    }
     auto Fail = [&](const char* Message, const TCHAR* At)
     {
         int32 Line = 1;
@@ -492,14 +495,40 @@ bool FXmlFile::Parse(const FString& Text)
 
 const FString* FXmlFile::InternName(FDocument& Document, const TCHAR* Begin, const TCHAR* End)
 {
+    // A message has a handful of names, which a scan finds fastest; past that many they are hashed, so
+    // a text of many distinct names still parses in linear time.
     const std::u32string_view Name(Begin, size_t(End - Begin));
-    if (const auto Found = NameIndex.find(Name); Found != NameIndex.end())
+    if (!NameIndex.empty())
     {
-        return Found->second;
+        const auto Found = NameIndex.find(Name);
+        return Found != NameIndex.end() ? Found->second : AddName(Document, Name);
     }
-    // A deque never moves its elements, so the view stays valid while the document is built.
+    for (const FString& Known : Document.Names)
+    {
+        if (std::u32string_view(Known.GetData()) == Name)
+        {
+            return &Known;
+        }
+    }
+    return AddName(Document, Name);
+}
+
+const FString* FXmlFile::AddName(FDocument& Document, std::u32string_view Name)
+{
+    constexpr size_t ScannedNames = 16;
+    // A deque never moves its elements, so the views stay valid while the document is built.
     FString& Added = Document.Names.emplace_back();
     Added.GetData().assign(Name);
-    NameIndex.emplace(std::u32string_view(Added.GetData()), &Added);
+    if (!NameIndex.empty())
+    {
+        NameIndex.emplace(std::u32string_view(Added.GetData()), &Added);
+    }
+    else if (Document.Names.size() > ScannedNames)
+    {
+        for (const FString& Known : Document.Names)
+        {
+            NameIndex.emplace(std::u32string_view(Known.GetData()), &Known);
+        }
+    }
     return &Added;
 }
