@@ -49,7 +49,7 @@ bool SameNameIgnoringCase(const std::u32string& Name, const TCHAR* Begin, const 
 {
     return Name.size() == size_t(End - Begin) &&
            std::equal(Name.begin(), Name.end(), Begin,
-                      [](TCHAR A, TCHAR B) { return A == B || FChar::ToLower(A) == FChar::ToLower(B); });
+                      [](TCHAR A, TCHAR B) { return A == B || FChar::FoldCase(A) == FChar::FoldCase(B); });
 }
 
 // P is at '&'. Returns the position after the reference and its character, or null when the text
