@@ -410,7 +410,8 @@ bool RangeEq(const std::u32string& Hay, size_t At, const std::u32string& Needle,
     {
         return std::equal(N, N + Needle.size(), H);
     }
-    for (size_t K = 0; K < Needle.size(); ++K)
+    const size_t Count = Needle.size();
+    for (size_t K = 0; K < Count; ++K)
     {
         const TCHAR A = H[K];
         const TCHAR B = N[K];
@@ -421,7 +422,7 @@ bool RangeEq(const std::u32string& Hay, size_t At, const std::u32string& Needle,
         // Two ASCII characters differ only in case when they are one letter.
         if ((A | B) >= 0x80)
         {
-            return SameIgnoringCaseFrom(H + K, N + K, Needle.size() - K);
+            return SameIgnoringCaseFrom(H + K, N + K, Count - K);
         }
         if ((A ^ B) != 0x20 || uint32((A | 0x20) - U'a') >= 26u)
         {
