@@ -176,7 +176,16 @@ FSaveGameArchive& FSaveGameArchive::operator<<(FString& Value)
         bError = true;
         return *this;
     }
-    Value = FString(std::string_view(reinterpret_cast<const char*>(Bytes.data() + Offset), Size));
+    // Only UTF-8 as the writer writes it: bytes it would never write (malformed or overlong sequences)
+    // would load as other text, and might not fit the limit once saved again.
+    const std::string_view Utf8(reinterpret_cast<const char*>(Bytes.data() + Offset), Size);
+    FString Text(Utf8);
+    if (Text.ToUtf8() != Utf8)
+    {
+        bError = true;
+        return *this;
+    }
+    Value = std::move(Text);
     Offset += Size;
     return *this;
 }

@@ -404,6 +404,29 @@ TEST_F(SaveGameTest, ArraysNeverTakeMoreThanTheirDataHolds)
     EXPECT_EQ(Numbers, (std::vector<int32>{1, 2, 3}));
 }
 
+TEST_F(SaveGameTest, StringsAreReadOnlyInTheUtf8TheWriterWrites)
+{
+    const auto Read = [](std::vector<uint8> Bytes, FString& Out)
+    {
+        FSaveGameArchive Ar(Bytes);
+        Ar << Out;
+        return !Ar.IsError() && Ar.IsAtEnd();
+    };
+    FString Text;
+    EXPECT_TRUE(Read({4, 0, 0, 0, 'a', 0xC3, 0xA9, 'b'}, Text));
+    EXPECT_EQ(Text, FString("aéb"));
+    // A lone continuation byte, a cut sequence, an overlong '/' and an encoded surrogate.
+    for (const std::vector<uint8>& Bad : std::vector<std::vector<uint8>>{{1, 0, 0, 0, 0x80},
+                                                                         {2, 0, 0, 0, 'a', 0xC3},
+                                                                         {2, 0, 0, 0, 0xC0, 0xAF},
+                                                                         {3, 0, 0, 0, 0xED, 0xA0, 0x80}})
+    {
+        Text = FString("kept");
+        EXPECT_FALSE(Read(Bad, Text)) << Bad.size();
+        EXPECT_EQ(Text, FString("kept"));
+    }
+}
+
 namespace
 {
 // Starts a second save of the same slot while the first has its temporary file open, as two saves at
