@@ -90,7 +90,10 @@ bool FSaveGameArchive::ReadBytes(void* Out, size_t Count)
         bError = true;
         return false;
     }
-    std::memcpy(Out, Bytes.data() + Offset, Count);
+    if (Count > 0)
+    {
+        std::memcpy(Out, Bytes.data() + Offset, Count);
+    }
     Offset += Count;
     return true;
 }

@@ -51,6 +51,12 @@ public:
             }
             uint32 Count = uint32(Values.size());
             *this << Count;
+            if constexpr (IsPlainNumber<T>())
+            {
+                // The same bytes as element by element, at once.
+                WriteBytes(Values.data(), Values.size() * sizeof(T));
+                return *this;
+            }
             for (T& Value : Values)
             {
                 *this << Value;
@@ -64,6 +70,13 @@ public:
         if (bError || Count > (Bytes.size() - Offset) / MinEncodedSize<T>())
         {
             bError = true;
+            return *this;
+        }
+        if constexpr (IsPlainNumber<T>())
+        {
+            // The count fits in the data left, so the array holds no more than the file.
+            Values.resize(Count);
+            ReadBytes(Values.data(), size_t(Count) * sizeof(T));
             return *this;
         }
         Values.clear();
@@ -101,6 +114,11 @@ public:
     }
 
 private:
+    // Numbers whose every bit pattern is a value (a bool's byte must be 0 or 1), stored as in memory.
+    template <typename T> static constexpr bool IsPlainNumber()
+    {
+        return std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
+    }
     template <typename T> struct IsArray : std::false_type
     {
     };
