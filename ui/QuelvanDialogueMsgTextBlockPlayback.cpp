@@ -1,6 +1,7 @@
 // Typing a built message out: the per-frame tick, paging, skip, repeat, the automatic next page, the
 // appearance setters and the engine hooks.
 #include "QuelvanDialogueMsgTextBlock.h"
+#include "QuelvanFileSystem.h"
 #include "QuelvanTextBlock.h"
 
 #include "world/GameplayStatics.h"
@@ -67,6 +68,8 @@ void UQuelvanDialogueMsgTextBlock::SynchronizeProperties()
 
 void UQuelvanDialogueMsgTextBlock::RebuildDialogue()
 {
+    // Bounds what the images of one message may decode.
+    const UQuelvanFileSystem::FDecodeBudgetScope DecodeBudget(GetName());
     TotalTextLength = 0;
     BuildSegmentInfoList();
     Cursor.Rebuilt(int32(SegmentInfoList.size()));

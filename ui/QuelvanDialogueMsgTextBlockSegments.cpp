@@ -184,15 +184,8 @@ FString DecodeEntities(const FString& Content)
     return Text;
 }
 
-template <typename T> void SetFromLast(const std::vector<T>& List, T& OutField)
-{
-    if (!List.empty())
-    {
-        OutField = List.back();
-    }
-}
-
-template <typename T> void SetFromLast(const std::vector<T>& List, std::optional<T>& OutField)
+// A plain field, an optional one, or a shared string from a style's list of strings.
+template <typename T, typename FField> void SetFromLast(const std::vector<T>& List, FField& OutField)
 {
     if (!List.empty())
     {

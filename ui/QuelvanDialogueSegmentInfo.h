@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Color.h"
+#include "core/SharedString.h"
 #include "core/Vector2D.h"
 #include "media/Font.h"
 #include "media/Material.h"
@@ -28,7 +29,7 @@ enum class EQuelvanDialogueSegmentType : uint8
 struct FQuelvanDialogueRubyTextInfo
 {
     // The segment has ruby text exactly when this is set.
-    std::optional<FString> Text;
+    std::optional<FSharedString> Text;
     FSlateColor ColorAndOpacity;
     FSlateFontInfo Font;
     FVector2D ShadowOffset;
@@ -37,8 +38,10 @@ struct FQuelvanDialogueRubyTextInfo
     FMargin PaddingMargin;
 };
 
-// One run of a message with every property it is shown with. What typing has done with it (the time
-// waited, the sound played, the event reported) is the typing cursor's.
+// One run of a message with every property it is shown with. A segment starts as a copy of its parent
+// element's, so the strings it inherits are shared, not copied: a long payload on an element with many
+// children is held once. What typing has done with it (the time waited, the sound played, the event
+// reported) is the typing cursor's.
 struct FQuelvanDialogueSegmentInfo
 {
     FString Text;
@@ -65,13 +68,13 @@ struct FQuelvanDialogueSegmentInfo
     int32 StyleInfoIndex = -1;
     // Index of the applied style in that list; -1 for none.
     int32 StyleIndex = -1;
-    std::optional<FString> FilePath;
-    std::optional<FString> DialogueSoundPath;
+    std::optional<FSharedString> FilePath;
+    std::optional<FSharedString> DialogueSoundPath;
     std::optional<FVector2D> ImageSize;
     // Set means the segment is a hyperlink.
-    std::optional<FString> HypertextReference;
-    std::optional<FString> EventName;
-    FString EventPayload;
+    std::optional<FSharedString> HypertextReference;
+    std::optional<FSharedString> EventName;
+    FSharedString EventPayload;
     FQuelvanDialogueRubyTextInfo RubyTextInfo;
 };
 

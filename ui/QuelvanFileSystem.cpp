@@ -7,7 +7,24 @@
 #include <algorithm>
 #include <cstring>
 
+namespace
+{
+DEFINE_LOG_CATEGORY_STATIC(LogQuelvanUI, "QuelvanUI")
+} // namespace
+
 UQuelvanFileSystem* UQuelvanFileSystem::Instance = nullptr;
+UQuelvanFileSystem::FDecodeBudgetScope* UQuelvanFileSystem::DecodeBudget = nullptr;
+
+UQuelvanFileSystem::FDecodeBudgetScope::FDecodeBudgetScope(FString InOwner, int64 InPixels)
+    : Owner(std::move(InOwner)), Pixels(InPixels), Left(InPixels), Outer(DecodeBudget)
+{
+    DecodeBudget = this;
+}
+
+UQuelvanFileSystem::FDecodeBudgetScope::~FDecodeBudgetScope()
+{
+    DecodeBudget = Outer;
+}
 
 UQuelvanFileSystem* UQuelvanFileSystem::GetInstance()
 {
@@ -101,37 +118,90 @@ UTexture2D* UQuelvanFileSystem::LoadTexture2D(const FString& packageFilePath, in
     {
         return Asset;
     }
+    // The file as it lies on disk, which must be inside its mount point's folder whatever the text said.
     FString Filename;
-    if (!FPackageName::TryConvertLongPackageNameToFilename(packageFilePath, Filename))
+    if (!FPackageName::TryResolveLongPackageNameToFile(packageFilePath, Filename))
     {
         return nullptr;
     }
+    IPlatformFile& PlatformFile = FPlatformFileManager::Get().GetPlatformFile();
+    const int64 FileSize = PlatformFile.FileSize(Filename);
+    const int64 TimeStamp = PlatformFile.GetTimeStamp(Filename);
+    UTexture2D* Texture = nullptr;
+    if (const auto Found = FileTextures.find(Filename); Found != FileTextures.end() &&
+                                                        Found->second.FileSize == FileSize &&
+                                                        Found->second.TimeStamp == TimeStamp)
+    {
+        Texture = Found->second.Texture.Get();
+    }
+    if (!Texture)
+    {
+        // The ending of the name as written decides, not that of a file a link leads to.
+        Texture = DecodeTexture2D(Filename, ImageFormatFromFilename(packageFilePath));
+        if (!Texture)
+        {
+            return nullptr;
+        }
+        if (FileTextures.size() >= NextSweep)
+        {
+            std::erase_if(FileTextures, [](const auto& Entry) { return !Entry.second.Texture.IsValid(); });
+            NextSweep = std::max<size_t>(64, FileTextures.size() * 2);
+        }
+        FileTextures[Filename] = {Texture, FileSize, TimeStamp};
+    }
+    OutWidth = Texture->GetSizeX();
+    OutHeight = Texture->GetSizeY();
+    return Texture;
+}
+
+UTexture2D* UQuelvanFileSystem::DecodeTexture2D(const FString& Filename, EImageFormat Format)
+{
     IImageWrapperModule& ImageWrapperModule =
         FModuleManager::LoadModuleChecked<IImageWrapperModule>(FName("ImageWrapper"));
-    const std::shared_ptr<IImageWrapper> Wrapper =
-        ImageWrapperModule.CreateImageWrapper(ImageFormatFromFilename(Filename));
-    std::vector<uint8> FileData;
-    if (!FFileHelper::LoadFileToArray(FileData, Filename))
+    const std::shared_ptr<IImageWrapper> Wrapper = ImageWrapperModule.CreateImageWrapper(Format);
+    if (!Wrapper)
     {
         return nullptr;
     }
+    if (DecodeBudget)
+    {
+        Wrapper->SetPixelLimit(DecodeBudget->Left);
+    }
+    {
+        std::vector<uint8> FileData;
+        if (!FFileHelper::LoadFileToArray(FileData, Filename))
+        {
+            return nullptr;
+        }
+        if (!Wrapper->SetCompressed(FileData.data(), int64(FileData.size())))
+        {
+            if (DecodeBudget && Wrapper->IsOverPixelLimit())
+            {
+                UE_LOG(LogQuelvanUI, Warning,
+                       "%s: %s is not loaded: decoding it would pass the %lld pixels one message may decode "
+                       "(%lld are left)",
+                       *DecodeBudget->Owner, *Filename, DecodeBudget->Pixels, DecodeBudget->Left);
+            }
+            return nullptr;
+        }
+    }
+    const int32 Width = Wrapper->GetWidth();
+    const int32 Height = Wrapper->GetHeight();
+    // The decoded pixels become the texture's mip as they are: one copy of the image, not three.
     std::vector<uint8> Raw;
-    if (!Wrapper || !Wrapper->SetCompressed(FileData.data(), int64(FileData.size())) ||
-        !Wrapper->GetRaw(ERGBFormat::BGRA, 8, Raw))
+    if (!Wrapper->MoveRaw(ERGBFormat::BGRA, 8, Raw))
     {
         return nullptr;
     }
-    UTexture2D* Texture = UTexture2D::CreateTransient(Wrapper->GetWidth(), Wrapper->GetHeight(), PF_B8G8R8A8);
+    UTexture2D* Texture = UTexture2D::CreateTransient(Width, Height, PF_B8G8R8A8, std::move(Raw));
     if (!Texture)
     {
         return nullptr;
     }
-    OutWidth = Wrapper->GetWidth();
-    OutHeight = Wrapper->GetHeight();
-    FByteBulkData& Bulk = Texture->GetPlatformData()->Mips[0].BulkData;
-    void* TextureData = Bulk.Lock(LOCK_READ_WRITE);
-    std::memcpy(TextureData, Raw.data(), std::min<size_t>(Raw.size(), size_t(Bulk.GetBulkDataSize())));
-    Bulk.Unlock();
+    if (DecodeBudget)
+    {
+        DecodeBudget->Left -= int64(Width) * Height;
+    }
     Texture->UpdateResource();
     return Texture;
 }

@@ -1,6 +1,9 @@
 #include "core/Paths.h"
 
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -172,8 +175,35 @@ void FPackageName::UnRegisterMountPoint(const FString& RootPath)
                   [&](const auto& M) { return M.first.Equals(RootPath, ESearchCase::IgnoreCase); });
 }
 
-bool FPackageName::TryConvertLongPackageNameToFilename(const FString& LongPackageName, FString& OutFilename,
-                                                       const FString& InExtension)
+namespace
+{
+// Whether a path below a folder climbs above it, splitting at '/' and also, when asked, at backslashes.
+bool ClimbsAbove(const FString& Relative, bool bBackslashSeparates)
+{
+    std::vector<FString> Parts;
+    (bBackslashSeparates ? Relative.Replace(FString("\\"), FString("/")) : Relative)
+        .ParseIntoArray(Parts, FString("/"), true);
+    int32 Depth = 0;
+    for (const FString& Part : Parts)
+    {
+        if (Part == FString(".."))
+        {
+            if (--Depth < 0)
+            {
+                return true;
+            }
+        }
+        else if (!(Part == FString(".")))
+        {
+            ++Depth;
+        }
+    }
+    return false;
+}
+
+// The mount point a long package name starts with, and the file it names there.
+bool ConvertInMountPoint(const FString& LongPackageName, const FString& InExtension, FString& OutFolder,
+                         FString& OutFilename)
 {
     int32 Nul = INDEX_NONE;
     if (LongPackageName.FindChar(U'\0', Nul))
@@ -186,45 +216,75 @@ bool FPackageName::TryConvertLongPackageNameToFilename(const FString& LongPackag
         {
             continue;
         }
-        const FString Rest = LongPackageName.Mid(Mount.first.Len());
-        // A name may walk down and back up inside its root, never above it.
-        std::vector<FString> Parts;
-        FString(Rest).Replace(FString("\\"), FString("/")).ParseIntoArray(Parts, FString("/"), true);
-        int32 Depth = 0;
-        for (const FString& Part : Parts)
+        // A name may walk down and back up inside its root, never above it: neither as this system
+        // splits the file name (at '/' only, so a name may hold a backslash) nor as a system that also
+        // splits at backslashes would.
+        const FString Rest = LongPackageName.Mid(Mount.first.Len()) + InExtension;
+        if (ClimbsAbove(Rest, false) || ClimbsAbove(Rest, true))
         {
-            if (Part == FString(".."))
-            {
-                if (--Depth < 0)
-                {
-                    return false;
-                }
-            }
-            else if (!(Part == FString(".")))
-            {
-                ++Depth;
-            }
+            return false;
         }
-        OutFilename = MountFolder(Mount) + Rest + InExtension;
+        OutFolder = MountFolder(Mount);
+        OutFilename = OutFolder + Rest;
         return true;
     }
     return false;
 }
 
-bool FFileHelper::LoadFileToArray(std::vector<uint8>& Result, const FString& Filename)
+bool RealPath(const FString& Path, std::string& Out)
 {
-    if (!FPaths::FileExists(Filename))
+    char* Resolved = ::realpath(Path.ToUtf8().c_str(), nullptr);
+    if (!Resolved)
     {
         return false;
     }
+    Out = Resolved;
+    std::free(Resolved);
+    return true;
+}
+} // namespace
+
+bool FPackageName::TryConvertLongPackageNameToFilename(const FString& LongPackageName, FString& OutFilename,
+                                                       const FString& InExtension)
+{
+    FString Folder;
+    return ConvertInMountPoint(LongPackageName, InExtension, Folder, OutFilename);
+}
+
+bool FPackageName::TryResolveLongPackageNameToFile(const FString& LongPackageName, FString& OutFilename,
+                                                   const FString& InExtension)
+{
+    FString Folder;
+    FString Filename;
+    std::string RealFolder;
+    std::string RealFile;
+    if (!ConvertInMountPoint(LongPackageName, InExtension, Folder, Filename) ||
+        !RealPath(Folder, RealFolder) || !RealPath(Filename, RealFile))
+    {
+        return false;
+    }
+    // The file itself decides, links and all: it must lie below the folder, not beside it ("/a/bc" is not
+    // below "/a/b").
+    if (RealFile.size() <= RealFolder.size() || RealFile.compare(0, RealFolder.size(), RealFolder) != 0 ||
+        (RealFolder.back() != '/' && RealFile[RealFolder.size()] != '/'))
+    {
+        return false;
+    }
+    OutFilename = FString(RealFile);
+    return true;
+}
+
+bool FFileHelper::LoadFileToArray(std::vector<uint8>& Result, const FString& Filename, uint64 MaxSize)
+{
     std::ifstream In(Filename.ToUtf8(), std::ios::binary);
-    if (!In)
+    if (!In || !FPaths::FileExists(Filename))
     {
         return false;
     }
+    // The size is known before anything is read, so a file past the limit costs nothing.
     In.seekg(0, std::ios::end);
     const std::streamoff Size = In.tellg();
-    if (Size < 0)
+    if (Size < 0 || uint64(Size) > MaxSize)
     {
         return false;
     }
@@ -252,7 +312,15 @@ bool FFileHelper::LoadFileToString(FString& Result, const FString& Filename)
 bool FFileHelper::SaveArrayToFile(const std::vector<uint8>& Data, const FString& Filename)
 {
     IPlatformFile& PlatformFile = FPlatformFileManager::Get().GetPlatformFile();
-    const FString Temp = Filename + FString(".tmp");
+    // A name of its own for every write (process and count), kept short so that it fits wherever the
+    // target's name fits.
+    static std::atomic<uint64> Writes{0};
+    int32 Slash = INDEX_NONE;
+    Filename.FindLastChar(U'/', Slash);
+    const FString Directory = Slash == INDEX_NONE ? FString(".") : Filename.Left(Slash + 1);
+    const FString Leaf = Filename.Mid(Slash + 1);
+    const FString Temp = Filename.Left(Slash + 1) + Leaf.Left(48) +
+                         FString::Printf(".%d-%llu.tmp", int32(::getpid()), Writes.fetch_add(1) + 1);
     std::unique_ptr<IFileHandle> Handle = PlatformFile.OpenWrite(Temp);
     if (!Handle)
     {
@@ -267,7 +335,8 @@ bool FFileHelper::SaveArrayToFile(const std::vector<uint8>& Data, const FString&
         PlatformFile.DeleteFile(Temp);
         return false;
     }
-    return true;
+    // The rename is only lasting once the directory's entries are on the disk.
+    return PlatformFile.SyncDirectory(Directory);
 }
 
 bool FFileHelper::SaveStringToFile(const FString& Text, const FString& Filename)
@@ -322,6 +391,18 @@ bool IPlatformFile::FileExists(const FString& Filename)
     return FPaths::FileExists(Filename);
 }
 
+int64 IPlatformFile::FileSize(const FString& Filename)
+{
+    struct stat St;
+    return StatPath(Filename, St) && S_ISREG(St.st_mode) ? int64(St.st_size) : -1;
+}
+
+int64 IPlatformFile::GetTimeStamp(const FString& Filename)
+{
+    struct stat St;
+    return StatPath(Filename, St) ? int64(St.st_mtim.tv_sec) * 1000000000 + St.st_mtim.tv_nsec : -1;
+}
+
 bool IPlatformFile::DeleteFile(const FString& Filename)
 {
     return std::remove(Filename.ToUtf8().c_str()) == 0;
@@ -330,6 +411,17 @@ bool IPlatformFile::DeleteFile(const FString& Filename)
 bool IPlatformFile::MoveFile(const FString& To, const FString& From)
 {
     return std::rename(From.ToUtf8().c_str(), To.ToUtf8().c_str()) == 0;
+}
+
+bool IPlatformFile::SyncDirectory(const FString& Directory)
+{
+    const int Fd = ::open(Directory.ToUtf8().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (Fd < 0)
+    {
+        return false;
+    }
+    const bool bOk = ::fsync(Fd) == 0;
+    return ::close(Fd) == 0 && bOk;
 }
 
 FPlatformFileManager& FPlatformFileManager::Get()

@@ -384,9 +384,18 @@ FString FString::Right(int32 Count) const
 
 namespace
 {
-inline bool CharEq(TCHAR A, TCHAR B, ESearchCase::Type Case)
+// The rest of a comparison without regard to case, from the first pair of characters that differ with
+// one beyond ASCII; kept apart so that the ASCII loop calls nothing and saves no registers.
+[[gnu::noinline]] bool SameIgnoringCaseFrom(const TCHAR* A, const TCHAR* B, size_t Count)
 {
-    return A == B || (Case == ESearchCase::IgnoreCase && FChar::ToLower(A) == FChar::ToLower(B));
+    for (size_t K = 0; K < Count; ++K)
+    {
+        if (A[K] != B[K] && FChar::FoldCase(A[K]) != FChar::FoldCase(B[K]))
+        {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool RangeEq(const std::u32string& Hay, size_t At, const std::u32string& Needle, ESearchCase::Type Case)
@@ -395,9 +404,27 @@ bool RangeEq(const std::u32string& Hay, size_t At, const std::u32string& Needle,
     {
         return false;
     }
-    for (size_t K = 0; K < Needle.size(); ++K)
+    const TCHAR* H = Hay.data() + At;
+    const TCHAR* N = Needle.data();
+    if (Case == ESearchCase::CaseSensitive)
     {
-        if (!CharEq(Hay[At + K], Needle[K], Case))
+        return std::equal(N, N + Needle.size(), H);
+    }
+    const size_t Count = Needle.size();
+    for (size_t K = 0; K < Count; ++K)
+    {
+        const TCHAR A = H[K];
+        const TCHAR B = N[K];
+        if (A == B)
+        {
+            continue;
+        }
+        // Two ASCII characters differ only in case when they are one letter.
+        if ((A | B) >= 0x80)
+        {
+            return SameIgnoringCaseFrom(H + K, N + K, Count - K);
+        }
+        if ((A ^ B) != 0x20 || uint32((A | 0x20) - U'a') >= 26u)
         {
             return false;
         }
@@ -420,8 +447,8 @@ int32 FString::Compare(const FString& Other, ESearchCase::Type Case) const
         TCHAR B = Other.Data[I];
         if (Case == ESearchCase::IgnoreCase)
         {
-            A = FChar::ToLower(A);
-            B = FChar::ToLower(B);
+            A = FChar::FoldCase(A);
+            B = FChar::FoldCase(B);
         }
         if (A != B)
         {
@@ -522,11 +549,12 @@ int32 FString::ReplaceInline(const FString& From, const FString& To, ESearchCase
     {
         return 0;
     }
-    // Jump between candidates for the first character; most texts hold few of them.
+    // Jump between candidates for the first character; most texts hold few of them. An ASCII character
+    // other than a letter has no other case, and nothing else folds to it.
     const TCHAR First = From.Data[0];
-    const TCHAR FirstLower = FChar::ToLower(First);
-    const TCHAR FirstUpper = FChar::ToUpper(First);
-    const bool bOneForm = Case == ESearchCase::CaseSensitive || FirstLower == FirstUpper;
+    const TCHAR FirstFolded = FChar::FoldCase(First);
+    const bool bOneForm = Case == ESearchCase::CaseSensitive ||
+                          (First < 0x80 && !((First | 0x20) >= U'a' && (First | 0x20) <= U'z'));
     const auto NextCandidate = [&](size_t From_) -> size_t
     {
         if (bOneForm)
@@ -535,7 +563,7 @@ int32 FString::ReplaceInline(const FString& From, const FString& To, ESearchCase
         }
         for (size_t I = From_; I < Data.size(); ++I)
         {
-            if (Data[I] == FirstLower || Data[I] == FirstUpper || FChar::ToLower(Data[I]) == FirstLower)
+            if (Data[I] == First || FChar::FoldCase(Data[I]) == FirstFolded)
             {
                 return I;
             }
@@ -806,12 +834,35 @@ int32 FCString::Strlen(const TCHAR* Str)
     return N;
 }
 
+namespace
+{
+constexpr size_t HashPrime = 1099511628211ull;
+
+// The rest of a hash from the first character beyond ASCII on; kept apart so that the ASCII loop calls
+// nothing and saves no registers.
+[[gnu::noinline]] size_t HashFoldedFrom(const std::u32string& Data, size_t I, size_t H)
+{
+    for (; I < Data.size(); ++I)
+    {
+        H = (H ^ size_t(FChar::FoldCase(Data[I]))) * HashPrime;
+    }
+    return H;
+}
+} // namespace
+
 size_t FStringCaseInsensitiveHash::operator()(const FString& S) const
 {
+    // Names and keys are nearly always ASCII, which folds here without a call.
+    const std::u32string& Data = S.GetData();
     size_t H = 1469598103934665603ull;
-    for (TCHAR C : S.GetData())
+    for (size_t I = 0; I < Data.size(); ++I)
     {
-        H = (H ^ size_t(FChar::ToLower(C))) * 1099511628211ull;
+        const TCHAR C = Data[I];
+        if (C >= 0x80)
+        {
+            return HashFoldedFrom(Data, I, H);
+        }
+        H = (H ^ size_t(uint32(C - U'A') < 26u ? C + 32 : C)) * HashPrime;
     }
     return H;
 }

@@ -22,6 +22,18 @@ struct FImage
     int32 Width = 0;
     int32 Height = 0;
     std::vector<uint8> BGRA;
+    // The caller's: the most pixels this decode may allocate (a budget below MaxPixels), and whether an
+    // image was refused for passing it. Decoders only ever set the flag; Clear leaves both alone.
+    int64 PixelLimit = MaxPixels;
+    bool bOverPixelLimit = false;
+
+    // Forgets the size and the pixels, their memory included.
+    void Clear()
+    {
+        Width = 0;
+        Height = 0;
+        std::vector<uint8>().swap(BGRA);
+    }
 };
 
 // The one gate every decoder passes before it allocates pixels.
@@ -31,10 +43,21 @@ inline bool IsAcceptableSize(int64 Width, int64 Height)
            Width * Height <= MaxPixels;
 }
 
-// Sizes the image, or answers false when the size is out of range.
+// The caller's limit, checked before a decoder spends anything on an image of an acceptable size.
+inline bool FitsPixelLimit(FImage& Image, int64 Width, int64 Height)
+{
+    if (Width * Height > Image.PixelLimit)
+    {
+        Image.bOverPixelLimit = true;
+        return false;
+    }
+    return true;
+}
+
+// Sizes the image, or answers false when the size is out of range or past the caller's limit.
 inline bool AllocateImage(FImage& Image, int64 Width, int64 Height)
 {
-    if (!IsAcceptableSize(Width, Height))
+    if (!IsAcceptableSize(Width, Height) || !FitsPixelLimit(Image, Width, Height))
     {
         return false;
     }

@@ -138,7 +138,8 @@ bool ParseDib(FBytes Dib, bool bIcon, FDib& Out)
     {
         return false;
     }
-    Out.Palette = &Dib[Pos];
+    // Not &Dib[Pos]: without a palette and with nothing after the header, Pos is the end.
+    Out.Palette = Dib.data() + Pos;
     Out.HeaderBytes = Pos + Out.PaletteCount * 4;
     return true;
 }
@@ -232,7 +233,7 @@ bool DecodeIconDib(FBytes Entry, FImage& Out)
 
 bool DecodeBmp(FBytes Data, FImage& Out)
 {
-    Out = {};
+    Out.Clear();
     FDib Dib;
     if (Data.size() < 14 || Data[0] != 'B' || Data[1] != 'M' || !ParseDib(Data.subspan(14), false, Dib))
     {
@@ -242,7 +243,7 @@ bool DecodeBmp(FBytes Data, FImage& Out)
     bool bHasAlpha = false;
     if (PixelOffset > Data.size() || !DecodeDibPixels(Dib, Data.subspan(PixelOffset), Out, bHasAlpha))
     {
-        Out = {};
+        Out.Clear();
         return false;
     }
     return true;
@@ -250,7 +251,7 @@ bool DecodeBmp(FBytes Data, FImage& Out)
 
 bool DecodeIco(FBytes Data, FImage& Out)
 {
-    Out = {};
+    Out.Clear();
     if (Data.size() < 6 || ReadU16LE(&Data[0]) != 0 || ReadU16LE(&Data[2]) != 1)
     {
         return false;
@@ -260,12 +261,19 @@ bool DecodeIco(FBytes Data, FImage& Out)
     {
         return false;
     }
-    // The largest entry wins, then the deepest; a size byte of 0 means 256.
+    // The largest entry wins, then the deepest; a size byte of 0 means 256. Every entry must lie inside
+    // the file, not only the one decoded: a file cut short after it is damaged all the same.
     const uint8* Best = nullptr;
     uint64 BestScore = 0;
     for (size_t I = 0; I < Count; ++I)
     {
         const uint8* Entry = &Data[6 + I * 16];
+        const uint64 EntrySize = ReadU32LE(Entry + 8);
+        const uint64 EntryOffset = ReadU32LE(Entry + 12);
+        if (EntryOffset > Data.size() || EntrySize > Data.size() - EntryOffset)
+        {
+            return false;
+        }
         const uint64 Width = Entry[0] ? Entry[0] : 256;
         const uint64 Height = Entry[1] ? Entry[1] : 256;
         const uint64 Score = (Width * Height) << 16 | ReadU16LE(Entry + 6);
@@ -275,17 +283,11 @@ bool DecodeIco(FBytes Data, FImage& Out)
             BestScore = Score;
         }
     }
-    const uint64 Size = ReadU32LE(Best + 8);
-    const uint64 Offset = ReadU32LE(Best + 12);
-    if (Offset > Data.size() || Size > Data.size() - Offset)
-    {
-        return false;
-    }
-    const FBytes Entry = Data.subspan(size_t(Offset), size_t(Size));
+    const FBytes Entry = Data.subspan(ReadU32LE(Best + 12), ReadU32LE(Best + 8));
     const bool bOk = HasPngSignature(Entry) ? DecodePng(Entry, Out) : DecodeIconDib(Entry, Out);
     if (!bOk)
     {
-        Out = {};
+        Out.Clear();
     }
     return bOk;
 }

@@ -321,7 +321,7 @@ bool DecodeExrThrowing(FBytes Data, FImage& Out)
 
 bool DecodeExr(FBytes Data, FImage& Out)
 {
-    Out = {};
+    Out.Clear();
     bool bOk = false;
     if (CheckExrHeader(Data))
     {
@@ -336,7 +336,7 @@ bool DecodeExr(FBytes Data, FImage& Out)
     }
     if (!bOk)
     {
-        Out = {};
+        Out.Clear();
     }
     return bOk;
 }

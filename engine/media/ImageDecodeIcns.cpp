@@ -6,7 +6,7 @@ namespace ImageDecode
 {
 bool DecodeIcns(FBytes Data, FImage& Out)
 {
-    Out = {};
+    Out.Clear();
     if (Data.size() < 8 || std::memcmp(Data.data(), "icns", 4) != 0)
     {
         return false;

@@ -34,8 +34,9 @@ FJpegDecoder& DecoderOf(j_common_ptr Info)
 
 void OnJpegMessage(j_common_ptr Info, int Level)
 {
-    // libjpeg pads a cut-off stream with gray and only warns about it; that is no image.
-    if (Level < 0 && Info->err->msg_code == JWRN_JPEG_EOF)
+    // libjpeg pads scan data that runs out (at the end of the file, or at a marker such as the end
+    // marker right after the scan header) with gray and only warns about it; that is no image.
+    if (Level < 0 && (Info->err->msg_code == JWRN_JPEG_EOF || Info->err->msg_code == JWRN_HIT_MARKER))
     {
         OnJpegError(Info);
     }
@@ -131,7 +132,9 @@ bool ReadJpegHeader(FJpegDecoder& D, FBytes Data)
     }
 }
 
-bool ReadJpegPixels(FJpegDecoder& D, uint8* Pixels)
+// Decodes the first row into FirstRow (Width * 4 bytes) before the image is allocated, so scan data that
+// is missing from the start costs no more than its header.
+bool StartJpegPixels(FJpegDecoder& D, uint8* FirstRow)
 {
     if (setjmp(D.Jump))
     {
@@ -140,6 +143,17 @@ bool ReadJpegPixels(FJpegDecoder& D, uint8* Pixels)
     jpeg_start_decompress(&D.Info);
     if (D.Info.output_width != D.Info.image_width || D.Info.output_height != D.Info.image_height ||
         D.Info.output_components != 4)
+    {
+        return false;
+    }
+    JSAMPROW Row = FirstRow;
+    return jpeg_read_scanlines(&D.Info, &Row, 1) == 1;
+}
+
+// The rows after the first.
+bool ReadJpegPixels(FJpegDecoder& D, uint8* Pixels)
+{
+    if (setjmp(D.Jump))
     {
         return false;
     }
@@ -176,7 +190,7 @@ void CmykToBgra(std::vector<uint8>& Pixels, bool bAdobeInverted)
 
 bool DecodeJpeg(FBytes Data, FImage& Out)
 {
-    Out = {};
+    Out.Clear();
     if (!HasEndAfterFirstScan(Data))
     {
         return false;
@@ -187,8 +201,20 @@ bool DecodeJpeg(FBytes Data, FImage& Out)
     D.Error.emit_message = OnJpegMessage;
     D.Error.output_message = OnJpegOutput;
     D.Info.client_data = &D;
-    bool bOk = ReadJpegHeader(D, Data) && AllocateImage(Out, D.Info.image_width, D.Info.image_height) &&
-               ReadJpegPixels(D, Out.BGRA.data());
+    std::vector<uint8> FirstRow;
+    bool bOk = ReadJpegHeader(D, Data) && IsAcceptableSize(D.Info.image_width, D.Info.image_height) &&
+               FitsPixelLimit(Out, D.Info.image_width, D.Info.image_height);
+    if (bOk)
+    {
+        FirstRow.resize(size_t(D.Info.image_width) * 4);
+        bOk = StartJpegPixels(D, FirstRow.data()) &&
+              AllocateImage(Out, D.Info.image_width, D.Info.image_height);
+    }
+    if (bOk)
+    {
+        std::copy(FirstRow.begin(), FirstRow.end(), Out.BGRA.begin());
+        bOk = ReadJpegPixels(D, Out.BGRA.data());
+    }
     if (bOk && D.Info.out_color_space == JCS_CMYK)
     {
         CmykToBgra(Out.BGRA, D.Info.saw_Adobe_marker);
@@ -197,7 +223,7 @@ bool DecodeJpeg(FBytes Data, FImage& Out)
     jpeg_destroy_decompress(&D.Info);
     if (!bOk)
     {
-        Out = {};
+        Out.Clear();
     }
     return bOk;
 }

@@ -156,7 +156,7 @@ bool PeekPngSize(FBytes Data, int64& OutWidth, int64& OutHeight)
 
 bool DecodePng(FBytes Data, FImage& Out)
 {
-    Out = {};
+    Out.Clear();
     if (!CheckPngStructure(Data))
     {
         return false;
@@ -187,7 +187,7 @@ bool DecodePng(FBytes Data, FImage& Out)
     png_destroy_read_struct(&Png, Info ? &Info : nullptr, nullptr);
     if (!bOk)
     {
-        Out = {};
+        Out.Clear();
     }
     return bOk;
 }

@@ -18,7 +18,9 @@ public:
 
     bool SetCompressed(const void* InCompressedData, int64 InCompressedSize) override
     {
-        Image = {};
+        Image.Clear();
+        Image.PixelLimit = PixelLimit;
+        Image.bOverPixelLimit = false;
         if (!InCompressedData || InCompressedSize <= 0)
         {
             return false;
@@ -91,12 +93,32 @@ public:
         return false;
     }
 
+    bool MoveRaw(ERGBFormat InFormat, int32 InBitDepth, std::vector<uint8>& OutRawData) override
+    {
+        if (InFormat == ERGBFormat::BGRA && InBitDepth == 8 && !Image.BGRA.empty())
+        {
+            OutRawData = std::move(Image.BGRA);
+            Image.BGRA = {};
+            return true;
+        }
+        if (!GetRaw(InFormat, InBitDepth, OutRawData))
+        {
+            return false;
+        }
+        Image.BGRA = {};
+        return true;
+    }
+
     int32 GetWidth() const override { return Image.Width; }
     int32 GetHeight() const override { return Image.Height; }
+
+    void SetPixelLimit(int64 InMaxPixels) override { PixelLimit = InMaxPixels; }
+    bool IsOverPixelLimit() const override { return Image.bOverPixelLimit; }
 
 private:
     EImageFormat Format;
     FImage Image;
+    int64 PixelLimit = MaxPixels;
 };
 
 bool bImageWrapperModuleLoaded = false;

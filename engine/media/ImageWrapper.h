@@ -39,9 +39,18 @@ public:
     // Width*Height*4 bytes for RGBA or BGRA, Width*Height for Gray (luma); only 8 bits per channel.
     // False, with the output emptied, for any other depth or when no image was accepted.
     virtual bool GetRaw(ERGBFormat InFormat, int32 InBitDepth, std::vector<uint8>& OutRawData) = 0;
+    // Like GetRaw, but BGRA at 8 bits hands the decoded pixels over instead of copying them; the
+    // wrapper then holds no pixels (its width and height stay). Other layouts are converted, and the
+    // decoded pixels released.
+    virtual bool MoveRaw(ERGBFormat InFormat, int32 InBitDepth, std::vector<uint8>& OutRawData) = 0;
     // 0 until an image was accepted.
     virtual int32 GetWidth() const = 0;
     virtual int32 GetHeight() const = 0;
+
+    // SetCompressed refuses, before decoding its pixels, an image of more pixels than this (a caller's
+    // budget; the limit above always holds), and IsOverPixelLimit then answers true.
+    virtual void SetPixelLimit(int64 InMaxPixels) = 0;
+    virtual bool IsOverPixelLimit() const = 0;
 };
 
 class IImageWrapperModule

@@ -26,6 +26,8 @@ public:
     const void* LockReadOnly() const { return Bytes.data(); }
     void Unlock() { bLocked = false; }
     void* Realloc(int64 NumBytes);
+    // Takes the bytes as they are, without a copy.
+    void Adopt(std::vector<uint8>&& InBytes) { Bytes = std::move(InBytes); }
     int64 GetBulkDataSize() const { return int64(Bytes.size()); }
     bool IsLocked() const { return bLocked; }
 
@@ -68,6 +70,10 @@ public:
 
     // A texture of no package with one mip of the given size; null for a size out of range.
     static UTexture2D* CreateTransient(int32 InSizeX, int32 InSizeY, EPixelFormat InFormat = PF_B8G8R8A8);
+    // The same, around pixels already made (a decoded image): the mip takes the very buffer, with no
+    // copy. Null also when the pixels do not fill the size exactly.
+    static UTexture2D* CreateTransient(int32 InSizeX, int32 InSizeY, EPixelFormat InFormat,
+                                       std::vector<uint8>&& InPixels);
 
     int32 GetSizeX() const { return PlatformData ? PlatformData->SizeX : 0; }
     int32 GetSizeY() const { return PlatformData ? PlatformData->SizeY : 0; }

@@ -9,7 +9,9 @@ namespace
 // "QVSAVE" and a format byte; a file that does not start so is not ours.
 constexpr uint8 Magic[8] = {'Q', 'V', 'S', 'A', 'V', 'E', 0, 1};
 constexpr uint32 FormatVersion = 1;
-constexpr uint32 MaxClassPathBytes = 4096;
+constexpr uint32 MaxClassPathBytes = FSaveGameSystem::MaxClassPathBytes;
+
+DEFINE_LOG_CATEGORY_STATIC(LogSaveGame, "LogSaveGame")
 
 FString& SaveDirectoryOverride()
 {
@@ -88,7 +90,10 @@ bool FSaveGameArchive::ReadBytes(void* Out, size_t Count)
         bError = true;
         return false;
     }
-    std::memcpy(Out, Bytes.data() + Offset, Count);
+    if (Count > 0)
+    {
+        std::memcpy(Out, Bytes.data() + Offset, Count);
+    }
     Offset += Count;
     return true;
 }
@@ -141,11 +146,27 @@ FSaveGameArchive& FSaveGameArchive::operator<<(double& Value)
     return Scalar(Value);
 }
 
+void FSaveGameArchive::SetError(const FString& Reason)
+{
+    if (!bError)
+    {
+        ErrorReason = Reason;
+    }
+    bError = true;
+}
+
 FSaveGameArchive& FSaveGameArchive::operator<<(FString& Value)
 {
     if (!bLoading)
     {
         const std::string Utf8 = Value.ToUtf8();
+        // The reader refuses such a string, so it is never written.
+        if (Utf8.size() > MaxStringBytes)
+        {
+            SetError(FString::Printf("a string of %llu bytes is longer than the %u a save may hold",
+                                     uint64(Utf8.size()), MaxStringBytes));
+            return *this;
+        }
         uint32 Size = uint32(Utf8.size());
         *this << Size;
         WriteBytes(Utf8.data(), Utf8.size());
@@ -158,7 +179,16 @@ FSaveGameArchive& FSaveGameArchive::operator<<(FString& Value)
         bError = true;
         return *this;
     }
-    Value = FString(std::string_view(reinterpret_cast<const char*>(Bytes.data() + Offset), Size));
+    // Only UTF-8 as the writer writes it: bytes it would never write (malformed or overlong sequences)
+    // would load as other text, and might not fit the limit once saved again.
+    const std::string_view Utf8(reinterpret_cast<const char*>(Bytes.data() + Offset), Size);
+    FString Text(Utf8);
+    if (Text.ToUtf8() != Utf8)
+    {
+        bError = true;
+        return *this;
+    }
+    Value = std::move(Text);
     Offset += Size;
     return *this;
 }
@@ -204,14 +234,12 @@ void FSaveGameSystem::SetSaveDirectory(const FString& Directory)
     SaveDirectoryOverride() = Dir;
 }
 
-FString FSaveGameSystem::GetSlotFilename(const FString& SlotName, int32 UserIndex)
+namespace
 {
-    if (SlotName.IsEmpty() || size_t(SlotName.Len()) > MaxSlotNameLength)
-    {
-        return FString();
-    }
-    // Letters, digits and '_' stay; every other byte of the name is written as "%XX", so no slot name
-    // can form a separator, "..", or another slot's file.
+// The file name of a slot: letters, digits and '_' stay, every other byte of the name is written as
+// "%XX", so no slot name can form a separator, "..", or another slot's file.
+std::string EncodeSlotFilename(const FString& SlotName, int32 UserIndex)
+{
     std::string Encoded;
     for (char C : SlotName.ToUtf8())
     {
@@ -231,22 +259,131 @@ FString FSaveGameSystem::GetSlotFilename(const FString& SlotName, int32 UserInde
     {
         Encoded.append("-").append(std::to_string(UserIndex));
     }
-    return GetSaveDirectory() + FString(Encoded) + FString(".sav");
+    return Encoded + ".sav";
+}
+
+// Why a slot name cannot be saved; empty when it can.
+FString SlotNameProblem(const FString& SlotName, int32 UserIndex)
+{
+    if (SlotName.IsEmpty())
+    {
+        return FString("the slot name is empty");
+    }
+    if (size_t(SlotName.Len()) > FSaveGameSystem::MaxSlotNameLength)
+    {
+        return FString::Printf("the slot name has %d characters, more than %d", SlotName.Len(),
+                               int32(FSaveGameSystem::MaxSlotNameLength));
+    }
+    const size_t Bytes = EncodeSlotFilename(SlotName, UserIndex).size();
+    if (Bytes > FSaveGameSystem::MaxFilenameBytes)
+    {
+        return FString::Printf("the slot's file name would take %d bytes, more than %d", int32(Bytes),
+                               int32(FSaveGameSystem::MaxFilenameBytes));
+    }
+    return FString();
+}
+
+// The object a whole save file holds (checksum and trailer included), or none, with the reason.
+USaveGame* ReadSaveFile(std::vector<uint8> File, FString& OutWhy)
+{
+    constexpr size_t MinSize = sizeof(Magic) + 4 + 4 + 8 + 8;
+    if (File.size() < MinSize || std::memcmp(File.data(), Magic, sizeof(Magic)) != 0)
+    {
+        OutWhy = FString("it has no save-game header");
+        return nullptr;
+    }
+    size_t At = File.size() - 8;
+    uint64 Stored = 0;
+    if (!GetU64(File, At, Stored) || Stored != Checksum(File.data(), File.size() - 8))
+    {
+        OutWhy = FString("its checksum does not match");
+        return nullptr;
+    }
+    File.resize(File.size() - 8);
+    At = sizeof(Magic);
+    uint32 Version = 0;
+    uint32 PathBytes = 0;
+    if (!GetU32(File, At, Version) || Version != FormatVersion || !GetU32(File, At, PathBytes) ||
+        PathBytes > MaxClassPathBytes || File.size() - At < PathBytes)
+    {
+        OutWhy = FString("its version or class path is not one this program reads");
+        return nullptr;
+    }
+    const FString ClassPath(std::string_view(reinterpret_cast<const char*>(File.data() + At), PathBytes));
+    At += PathBytes;
+    uint64 PayloadBytes = 0;
+    if (!GetU64(File, At, PayloadBytes) || PayloadBytes > FSaveGameSystem::MaxPayloadBytes ||
+        PayloadBytes != File.size() - At)
+    {
+        OutWhy = FString::Printf("its fields take more than the %llu bytes a save may hold",
+                                 FSaveGameSystem::MaxPayloadBytes);
+        return nullptr;
+    }
+    // Only a class the program registered, and only one below USaveGame, is ever instantiated.
+    UClass* Class = UClass::FindByPath(ClassPath);
+    if (!Class || !Class->IsChildOf(USaveGame::StaticClass()) || !Class->CanCreateInstance())
+    {
+        OutWhy = FString("its class ") + ClassPath + FString(" is not a registered save game");
+        return nullptr;
+    }
+    File.erase(File.begin(), File.begin() + long(At));
+    FSaveGameArchive Fields(std::move(File));
+    USaveGame* Loaded = NewObject<USaveGame>(GetTransientPackage(), Class);
+    Loaded->SerializeSaveGame(Fields);
+    if (Fields.IsError() || !Fields.IsAtEnd())
+    {
+        OutWhy = FString("its fields do not read back whole");
+        // Nothing holds it, so the next collection takes it.
+        return nullptr;
+    }
+    return Loaded;
+}
+} // namespace
+
+FString FSaveGameSystem::GetSlotFilename(const FString& SlotName, int32 UserIndex)
+{
+    if (!SlotNameProblem(SlotName, UserIndex).IsEmpty())
+    {
+        return FString();
+    }
+    return GetSaveDirectory() + FString(EncodeSlotFilename(SlotName, UserIndex));
 }
 
 bool FSaveGameSystem::SaveGame(USaveGame* SaveGameObject, const FString& SlotName, int32 UserIndex)
 {
-    const FString Filename = GetSlotFilename(SlotName, UserIndex);
-    if (!SaveGameObject || !SaveGameObject->GetClass() || Filename.IsEmpty())
+    if (!SaveGameObject || !SaveGameObject->GetClass())
     {
         return false;
     }
+    // Everything that would keep the save from loading back is found before the file is touched.
+    const auto Refuse = [&](const FString& Why)
+    {
+        UE_LOG(LogSaveGame, Warning,
+               "SaveGameToSlot: slot \"%s\" (user %d) is not saved: %s; the slot is left as it was",
+               *SlotName, UserIndex, *Why);
+        return false;
+    };
+    if (const FString Problem = SlotNameProblem(SlotName, UserIndex); !Problem.IsEmpty())
+    {
+        return Refuse(Problem);
+    }
     FSaveGameArchive Fields;
     SaveGameObject->SerializeSaveGame(Fields);
-    const std::string ClassPath = SaveGameObject->GetClass()->GetPathName().ToUtf8();
-    if (ClassPath.size() > MaxClassPathBytes || Fields.GetBytes().size() > MaxPayloadBytes)
+    if (Fields.IsError())
     {
-        return false;
+        return Refuse(Fields.GetErrorReason().IsEmpty() ? FString("its fields cannot be written")
+                                                        : Fields.GetErrorReason());
+    }
+    const std::string ClassPath = SaveGameObject->GetClass()->GetPathName().ToUtf8();
+    if (ClassPath.size() > MaxClassPathBytes)
+    {
+        return Refuse(FString::Printf("its class path takes %d bytes, more than %u", int32(ClassPath.size()),
+                                      MaxClassPathBytes));
+    }
+    if (Fields.GetBytes().size() > MaxPayloadBytes)
+    {
+        return Refuse(FString::Printf("its fields take %llu bytes, more than the %llu a save may hold",
+                                      uint64(Fields.GetBytes().size()), MaxPayloadBytes));
     }
 
     std::vector<uint8> File(std::begin(Magic), std::end(Magic));
@@ -256,6 +393,12 @@ bool FSaveGameSystem::SaveGame(USaveGame* SaveGameObject, const FString& SlotNam
     PutU64(File, Fields.GetBytes().size());
     File.insert(File.end(), Fields.GetBytes().begin(), Fields.GetBytes().end());
     PutU64(File, Checksum(File.data(), File.size()));
+    // Read back as a load would read it, so that no file is written that would not load.
+    FString Why;
+    if (!ReadSaveFile(File, Why))
+    {
+        return Refuse(FString("it would not load back: ") + Why);
+    }
 
     IPlatformFile& PlatformFile = FPlatformFileManager::Get().GetPlatformFile();
     FString Directory = GetSaveDirectory();
@@ -269,59 +412,20 @@ bool FSaveGameSystem::SaveGame(USaveGame* SaveGameObject, const FString& SlotNam
         Built += Part + FString("/");
         PlatformFile.CreateDirectory(Built);
     }
-    return FFileHelper::SaveArrayToFile(File, Filename);
+    return FFileHelper::SaveArrayToFile(File, GetSlotFilename(SlotName, UserIndex));
 }
 
 USaveGame* FSaveGameSystem::LoadGame(const FString& SlotName, int32 UserIndex)
 {
     const FString Filename = GetSlotFilename(SlotName, UserIndex);
+    // No file larger than the largest save is read at all.
     std::vector<uint8> File;
-    if (Filename.IsEmpty() || !FFileHelper::LoadFileToArray(File, Filename))
+    if (Filename.IsEmpty() || !FFileHelper::LoadFileToArray(File, Filename, MaxFileBytes))
     {
         return nullptr;
     }
-    constexpr size_t MinSize = sizeof(Magic) + 4 + 4 + 8 + 8;
-    if (File.size() < MinSize || std::memcmp(File.data(), Magic, sizeof(Magic)) != 0)
-    {
-        return nullptr;
-    }
-    size_t At = File.size() - 8;
-    uint64 Stored = 0;
-    if (!GetU64(File, At, Stored) || Stored != Checksum(File.data(), File.size() - 8))
-    {
-        return nullptr;
-    }
-    File.resize(File.size() - 8);
-    At = sizeof(Magic);
-    uint32 Version = 0;
-    uint32 PathBytes = 0;
-    if (!GetU32(File, At, Version) || Version != FormatVersion || !GetU32(File, At, PathBytes) ||
-        PathBytes > MaxClassPathBytes || File.size() - At < PathBytes)
-    {
-        return nullptr;
-    }
-    const FString ClassPath(std::string_view(reinterpret_cast<const char*>(File.data() + At), PathBytes));
-    At += PathBytes;
-    uint64 PayloadBytes = 0;
-    if (!GetU64(File, At, PayloadBytes) || PayloadBytes > MaxPayloadBytes || PayloadBytes != File.size() - At)
-    {
-        return nullptr;
-    }
-    // Only a class the program registered, and only one below USaveGame, is ever instantiated.
-    UClass* Class = UClass::FindByPath(ClassPath);
-    if (!Class || !Class->IsChildOf(USaveGame::StaticClass()) || !Class->CanCreateInstance())
-    {
-        return nullptr;
-    }
-    FSaveGameArchive Fields(std::vector<uint8>(File.begin() + long(At), File.end()));
-    USaveGame* Loaded = NewObject<USaveGame>(GetTransientPackage(), Class);
-    Loaded->SerializeSaveGame(Fields);
-    if (Fields.IsError() || !Fields.IsAtEnd())
-    {
-        // Nothing holds it, so the next collection takes it.
-        return nullptr;
-    }
-    return Loaded;
+    FString Why;
+    return ReadSaveFile(std::move(File), Why);
 }
 
 bool FSaveGameSystem::DoesSaveGameExist(const FString& SlotName, int32 UserIndex)

@@ -49,7 +49,7 @@ bool SameNameIgnoringCase(const std::u32string& Name, const TCHAR* Begin, const 
 {
     return Name.size() == size_t(End - Begin) &&
            std::equal(Name.begin(), Name.end(), Begin,
-                      [](TCHAR A, TCHAR B) { return A == B || FChar::ToLower(A) == FChar::ToLower(B); });
+                      [](TCHAR A, TCHAR B) { return A == B || FChar::FoldCase(A) == FChar::FoldCase(B); });
 }
 
 // P is at '&'. Returns the position after the reference and its character, or null when the text
@@ -205,6 +205,7 @@ void FXmlFile::Clear()
     Doc = FDocument();
     Open.clear();
     Spans.clear();
+    NameIndex.clear();
     LastError.Empty();
 }
 
@@ -219,6 +220,10 @@ bool FXmlFile::Parse(const FString& Text)
     std::vector<FXmlNode>& Parsed = New.Nodes;
     Open.clear();
     Spans.clear();
+    if (!NameIndex.empty())
+    {
+        NameIndex.clear();
+    }
     auto Fail = [&](const char* Message, const TCHAR* At)
     {
         int32 Line = 1;
@@ -490,7 +495,14 @@ bool FXmlFile::Parse(const FString& Text)
 
 const FString* FXmlFile::InternName(FDocument& Document, const TCHAR* Begin, const TCHAR* End)
 {
+    // A message has a handful of names, which a scan finds fastest; past that many they are hashed, so
+    // a text of many distinct names still parses in linear time.
     const std::u32string_view Name(Begin, size_t(End - Begin));
+    if (!NameIndex.empty())
+    {
+        const auto Found = NameIndex.find(Name);
+        return Found != NameIndex.end() ? Found->second : AddName(Document, Name);
+    }
     for (const FString& Known : Document.Names)
     {
         if (std::u32string_view(Known.GetData()) == Name)
@@ -498,7 +510,25 @@ const FString* FXmlFile::InternName(FDocument& Document, const TCHAR* Begin, con
             return &Known;
         }
     }
+    return AddName(Document, Name);
+}
+
+const FString* FXmlFile::AddName(FDocument& Document, std::u32string_view Name)
+{
+    constexpr size_t ScannedNames = 16;
+    // A deque never moves its elements, so the views stay valid while the document is built.
     FString& Added = Document.Names.emplace_back();
     Added.GetData().assign(Name);
+    if (!NameIndex.empty())
+    {
+        NameIndex.emplace(std::u32string_view(Added.GetData()), &Added);
+    }
+    else if (Document.Names.size() > ScannedNames)
+    {
+        for (const FString& Known : Document.Names)
+        {
+            NameIndex.emplace(std::u32string_view(Known.GetData()), &Known);
+        }
+    }
     return &Added;
 }

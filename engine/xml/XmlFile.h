@@ -4,6 +4,8 @@
 
 #include <deque>
 #include <span>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class FXmlFile;
@@ -111,7 +113,11 @@ private:
 
     // The new document is built apart, because the text being parsed may belong to the one it replaces.
     bool Parse(const FString& Text);
-    static const FString* InternName(FDocument& Document, const TCHAR* Begin, const TCHAR* End);
+    // The document's one copy of a name, found by hashing once there are more than a few, so parsing
+    // stays linear however many distinct names a text holds.
+    const FString* InternName(FDocument& Document, const TCHAR* Begin, const TCHAR* End);
+    // Kept out of line, so the scan above stays small.
+    [[gnu::noinline]] const FString* AddName(FDocument& Document, std::u32string_view Name);
 
     // A run of words of some open element's text, already separated by single blanks.
     struct FTextSpan
@@ -130,4 +136,6 @@ private:
     // Parsing scratch.
     std::vector<FOpenElement> Open;
     std::vector<FTextSpan> Spans;
+    // The names of the document being parsed, viewing its name table; filled once it has many.
+    std::unordered_map<std::u32string_view, const FString*> NameIndex;
 };

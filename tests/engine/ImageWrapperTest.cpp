@@ -1,5 +1,7 @@
 #include "media/ImageWrapper.h"
 
+#include "TestData.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -692,6 +694,44 @@ TEST(ImageWrapperJpegTest, CutFilesAndHugeHeadersAreRejected)
     EXPECT_FALSE(Accepts(EImageFormat::JPEG, WriteJpeg(8, 16385, 1, JCS_GRAYSCALE, Wide)));
 }
 
+TEST(ImageWrapperJpegTest, ScanDataThatRunsOutBeforeTheEndMarkerIsRejected)
+{
+    // 625 bytes declaring 16,384 by 4,096 pixels, with the end marker right after the scan header.
+    const std::vector<unsigned char> Empty = TestData::Read("jpeg_16384x4096_no_scan_data_eoi.jpg");
+    ASSERT_EQ(Empty.size(), 625u);
+    EXPECT_FALSE(Accepts(EImageFormat::JPEG, FBytes(Empty.begin(), Empty.end())));
+
+    // Real scan data cut at several points, each followed by an end marker so the file looks whole.
+    FBytes Rgb(64 * 64 * 3);
+    for (size_t I = 0; I < Rgb.size(); ++I)
+    {
+        Rgb[I] = uint8(I * 13 + I / 191);
+    }
+    for (const bool bProgressive : {false, true})
+    {
+        const FBytes File = WriteJpeg(64, 64, 3, JCS_RGB, Rgb, std::nullopt, bProgressive);
+        ASSERT_TRUE(Accepts(EImageFormat::JPEG, File));
+        size_t ScanStart = 0;
+        for (size_t I = 0; I + 1 < File.size(); ++I)
+        {
+            if (File[I] == 0xFF && File[I + 1] == 0xDA)
+            {
+                ScanStart = I + 2 + (size_t(File[I + 2]) << 8 | File[I + 3]);
+                break;
+            }
+        }
+        ASSERT_GT(ScanStart, 0u);
+        const size_t ScanBytes = File.size() - 2 - ScanStart;
+        for (const size_t Kept : {size_t(0), size_t(1), ScanBytes / 3, ScanBytes * 2 / 3})
+        {
+            FBytes Cut(File.begin(), File.begin() + long(ScanStart + Kept));
+            Cut.insert(Cut.end(), {0xFF, 0xD9});
+            EXPECT_FALSE(Accepts(EImageFormat::JPEG, Cut))
+                << Kept << " of " << ScanBytes << (bProgressive ? " progressive" : "");
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // BMP, and the DIBs inside icons
 
@@ -932,6 +972,20 @@ TEST(ImageWrapperBmpTest, HostileHeadersAreRejected)
     EXPECT_FALSE(Accepts(EImageFormat::BMP, BuildBmp(Holes))) << "mask with a gap";
 }
 
+TEST(ImageWrapperBmpTest, AHeaderWithNothingAfterItIsRejectedWithinItsBytes)
+{
+    // The palette of a 32-bit file without one starts at the end of the buffer; the standard library's
+    // own checks (on in the sanitizer build) catch any look one past it.
+    const std::vector<unsigned char> File = TestData::Read("bmp-span-one-past-end.bmp");
+    ASSERT_EQ(File.size(), 54u);
+    EXPECT_FALSE(Accepts(EImageFormat::BMP, FBytes(File.begin(), File.end())));
+    FDibSpec Spec;
+    Spec.BitCount = 24;
+    Spec.Pixel = [](int32, int32) { return 0u; };
+    const FBytes Full = BuildBmp(Spec);
+    EXPECT_FALSE(Accepts(EImageFormat::BMP, Cut(Full, 54)));
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // ICO
 
@@ -1071,6 +1125,21 @@ TEST(ImageWrapperIcoTest, HostileDirectoriesAreRejected)
         Case.Patch(Bad);
         EXPECT_FALSE(Accepts(EImageFormat::ICO, Bad)) << Case.Name;
     }
+}
+
+TEST(ImageWrapperIcoTest, AFileCutShortAfterTheDecodedEntryIsRejected)
+{
+    FDibSpec Large;
+    Large.Width = Large.Height = 16;
+    Large.Pixel = [](int32 X, int32 Y) { return uint32(X * 16 + Y); };
+    FDibSpec Small;
+    Small.Width = Small.Height = 2;
+    Small.Pixel = [](int32, int32) { return 0u; };
+    const auto Opaque = [](int32, int32) { return false; };
+    // The decoded (largest) entry comes first, so every cut past it leaves that entry whole.
+    const FBytes File = BuildIco({{16, 16, 24, IconDib(Large, Opaque)}, {2, 2, 24, IconDib(Small, Opaque)}});
+    ExpectCutsRejected(EImageFormat::ICO, File);
+    EXPECT_FALSE(Accepts(EImageFormat::ICO, Cut(File, File.size() - 1)));
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -1309,6 +1378,68 @@ TEST(ImageWrapperTest, NothingToGiveBeforeAnImageIsAccepted)
         EXPECT_FALSE(Wrapper->GetRaw(ERGBFormat::BGRA, 8, Raw));
         EXPECT_EQ(Wrapper->GetWidth(), 0);
         EXPECT_EQ(Wrapper->GetHeight(), 0);
+    }
+}
+
+TEST(ImageWrapperTest, MoveRawHandsTheDecodedPixelsOver)
+{
+    for (const FFormatFixture& F : SmallFixtures())
+    {
+        std::shared_ptr<IImageWrapper> Wrapper = Module().CreateImageWrapper(F.Format);
+        ASSERT_TRUE(Wrapper->SetCompressed(F.File.data(), int64(F.File.size())));
+        std::vector<uint8> Copy;
+        std::vector<uint8> Moved;
+        ASSERT_TRUE(Wrapper->GetRaw(ERGBFormat::BGRA, 8, Copy));
+        EXPECT_FALSE(Wrapper->MoveRaw(ERGBFormat::BGRA, 16, Moved));
+        ASSERT_TRUE(Wrapper->MoveRaw(ERGBFormat::BGRA, 8, Moved));
+        EXPECT_EQ(Moved, Copy);
+        // Nothing is left behind, but the size is still known.
+        std::vector<uint8> Left;
+        EXPECT_FALSE(Wrapper->GetRaw(ERGBFormat::BGRA, 8, Left));
+        EXPECT_FALSE(Wrapper->MoveRaw(ERGBFormat::BGRA, 8, Left));
+        EXPECT_EQ(size_t(Wrapper->GetWidth()) * size_t(Wrapper->GetHeight()) * 4, Moved.size());
+
+        ASSERT_TRUE(Wrapper->SetCompressed(F.File.data(), int64(F.File.size())));
+        ASSERT_TRUE(Wrapper->MoveRaw(ERGBFormat::Gray, 8, Moved));
+        EXPECT_EQ(Moved.size(), Copy.size() / 4);
+        EXPECT_FALSE(Wrapper->GetRaw(ERGBFormat::Gray, 8, Left));
+    }
+}
+
+TEST(ImageWrapperTest, APixelLimitRefusesAnImageBeforeItsPixelsAreAllocated)
+{
+    constexpr int Side = 1024;
+    const FBytes Gray(size_t(Side) * Side, 0x80);
+    std::vector<FBytes> Rows(Side, FBytes(Side, 0x80));
+    FDibSpec Bmp;
+    Bmp.Width = Bmp.Height = Side;
+    Bmp.Pixel = [](int32, int32) { return 0x808080u; };
+    FExrSpec Exr{Side, Side, {0, 0}, Imf::ZIP_COMPRESSION};
+    Exr.Pixels.assign(size_t(Side) * Side, Imf::Rgba(0.5f, 0.5f, 0.5f, 1.0f));
+    const FFormatFixture Fixtures[] = {
+        {EImageFormat::PNG, WritePng(FPngSpec(Side, Side, PNG_COLOR_TYPE_GRAY, 8, false, Rows))},
+        {EImageFormat::JPEG, WriteJpeg(Side, Side, 1, JCS_GRAYSCALE, Gray)},
+        {EImageFormat::BMP, BuildBmp(Bmp)},
+        {EImageFormat::EXR, WriteExr(Exr)},
+    };
+    for (const FFormatFixture& F : Fixtures)
+    {
+        std::shared_ptr<IImageWrapper> Wrapper = Module().CreateImageWrapper(F.Format);
+        Wrapper->SetPixelLimit(int64(Side) * Side - 1);
+        LargestAllocation = 0;
+        bTrackAllocations = true;
+        const bool bAccepted = Wrapper->SetCompressed(F.File.data(), int64(F.File.size()));
+        bTrackAllocations = false;
+        EXPECT_FALSE(bAccepted) << int(F.Format);
+        EXPECT_TRUE(Wrapper->IsOverPixelLimit()) << int(F.Format);
+        EXPECT_LT(LargestAllocation, size_t(Side) * Side) << int(F.Format);
+
+        // Damage is no budget matter, and an image within the limit decodes.
+        EXPECT_FALSE(Wrapper->SetCompressed(F.File.data(), 16));
+        EXPECT_FALSE(Wrapper->IsOverPixelLimit());
+        Wrapper->SetPixelLimit(int64(Side) * Side);
+        EXPECT_TRUE(Wrapper->SetCompressed(F.File.data(), int64(F.File.size()))) << int(F.Format);
+        EXPECT_FALSE(Wrapper->IsOverPixelLimit());
     }
 }
 

@@ -1,5 +1,8 @@
 #include "core/Paths.h"
 
+#include "TestData.h"
+
+#include <filesystem>
 #include <gtest/gtest.h>
 
 TEST(PathsTest, LongPackageNamesMapIntoTheirMountPointOnly)
@@ -18,6 +21,9 @@ TEST(PathsTest, LongPackageNamesMapIntoTheirMountPointOnly)
         {"/Game/../secret.png", false, ""},
         {"/Game/a/../../secret.png", false, ""},
         {"/Game/..\\secret.png", false, ""},
+        // Here a backslash is part of a name, so this climbs twice from one level down.
+        {"/Game/a\\b/../../secret.png", false, ""},
+        {"/Game/a\\b/../x.png", true, "/proj/Content/a\\b/../x.png"},
         {"/Other/x.png", false, ""},
         {"Game/x.png", false, ""},
     };
@@ -30,12 +36,66 @@ TEST(PathsTest, LongPackageNamesMapIntoTheirMountPointOnly)
             EXPECT_EQ(File, FString(C.File)) << C.Name;
         }
     }
-    FPackageName::RegisterMountPoint(FString("/Mods/"), FString("/mods"));
+    // Raw bytes a fuzzer found: the parts split at backslashes stay inside, the file name does not.
+    const std::vector<unsigned char> Found = TestData::Read("asset-escape-fuzz-crash.bin");
     FString File;
+    EXPECT_FALSE(FPackageName::TryConvertLongPackageNameToFilename(
+        FString(std::string_view(reinterpret_cast<const char*>(Found.data()), Found.size())), File));
+    FPackageName::RegisterMountPoint(FString("/Mods/"), FString("/mods"));
     EXPECT_TRUE(FPackageName::TryConvertLongPackageNameToFilename(FString("/Mods/m.png"), File));
     EXPECT_EQ(File, FString("/mods/m.png"));
     FPackageName::UnRegisterMountPoint(FString("/Mods/"));
     FPaths::SetProjectDir(FString("./"));
+}
+
+TEST(PathsTest, ResolvedFilesMustLieInsideTheirMountPoint)
+{
+    namespace fs = std::filesystem;
+    const fs::path Root = fs::path(::testing::TempDir()) / "quelvan_resolve_test";
+    fs::remove_all(Root);
+    // Real/Content holds the files and a folder whose name holds backslashes; Project/Content is a link
+    // to it, so the mount point's folder is resolved too.
+    fs::create_directories(Root / "Real" / "Content" / "a\\b\\c");
+    fs::create_directories(Root / "Real" / "ContentOther");
+    fs::create_directories(Root / "Project");
+    fs::create_directory_symlink(Root / "Real" / "Content", Root / "Project" / "Content");
+    fs::create_directory_symlink(Root / "Real" / "ContentOther", Root / "Real" / "Content" / "Beside");
+    fs::create_directory_symlink(Root / "Real" / "Content" / "a\\b\\c", Root / "Real" / "Content" / "Inner");
+    fs::create_directory_symlink(Root / "Real", Root / "Real" / "Content" / "Up");
+    for (const fs::path& File : {Root / "Real" / "Content" / "In.png", Root / "Real" / "Secret.png",
+                                 Root / "Real" / "ContentOther" / "Out.png"})
+    {
+        std::fclose(std::fopen(File.c_str(), "wb"));
+    }
+    FPaths::SetProjectDir(FString((Root / "Project").string()));
+    const std::string Inside = (Root / "Real" / "Content" / "In.png").string();
+    struct FCase
+    {
+        const char* Name;
+        const char* Resolved;
+    };
+    const FCase Cases[] = {
+        {"/Game/In.png", Inside.c_str()},
+        {"/Game/a\\b\\c/../In.png", Inside.c_str()},
+        {"/Game/Inner/../In.png", Inside.c_str()},
+        {"/Game/Up/Secret.png", nullptr},
+        {"/Game/a\\b\\c/../../Secret.png", nullptr},
+        {"/Game/Beside/Out.png", nullptr},
+        {"/Game/Missing.png", nullptr},
+        {"/Game/", nullptr},
+    };
+    for (const FCase& C : Cases)
+    {
+        FString File;
+        EXPECT_EQ(FPackageName::TryResolveLongPackageNameToFile(FString(C.Name), File), C.Resolved != nullptr)
+            << C.Name;
+        if (C.Resolved)
+        {
+            EXPECT_EQ(File, FString(C.Resolved)) << C.Name;
+        }
+    }
+    FPaths::SetProjectDir(FString("./"));
+    fs::remove_all(Root);
 }
 
 TEST(PathsTest, NormalizeDirectoryNameDropsOneTrailingSlash)

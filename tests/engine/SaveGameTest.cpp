@@ -2,7 +2,9 @@
 #include "CrashingFile.h"
 #include "core/Paths.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace
@@ -205,4 +207,255 @@ TEST_F(SaveGameTest, SlotNamesCannotLeaveTheSaveDirectory)
     EXPECT_FALSE(FSaveGameSystem::SaveGame(MakeSave(1), FString(""), 0));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Dir), std::filesystem::directory_iterator()),
               1);
+}
+
+namespace
+{
+// Writes one more field than it reads, so none of its saves could load.
+class UAsymmetricSave : public UTestSave
+{
+    DECLARE_UCLASS(UAsymmetricSave, UTestSave, "/Script/EngineTests")
+
+public:
+    void SerializeSaveGame(FSaveGameArchive& Ar) override
+    {
+        UTestSave::SerializeSaveGame(Ar);
+        if (Ar.IsSaving())
+        {
+            int32 Extra = 1;
+            Ar << Extra;
+        }
+    }
+};
+
+std::vector<std::string> DirectoryListing(const std::filesystem::path& Dir)
+{
+    std::vector<std::string> Names;
+    for (const auto& Entry : std::filesystem::directory_iterator(Dir))
+    {
+        Names.push_back(Entry.path().filename().string());
+    }
+    std::sort(Names.begin(), Names.end());
+    return Names;
+}
+} // namespace
+
+TEST_F(SaveGameTest, SavesPastTheLimitsAreRefusedAndTheOldSlotSurvives)
+{
+    ASSERT_TRUE(FSaveGameSystem::SaveGame(MakeSave(1), FString("Slot"), 0));
+    const std::vector<uint8> Old = ReadSlot("Slot");
+    const std::vector<std::string> Files = DirectoryListing(Dir / "Slots");
+
+    // The largest string a save holds is written and read back; one byte more is refused.
+    UTestSave* Largest = MakeSave(2);
+    Largest->Title = FString::ChrN(int32(FSaveGameArchive::MaxStringBytes), U'x');
+    ASSERT_TRUE(FSaveGameSystem::SaveGame(Largest, FString("Largest"), 0));
+    EXPECT_EQ(Cast<UTestSave>(FSaveGameSystem::LoadGame(FString("Largest"), 0))->Title.Len(),
+              int32(FSaveGameArchive::MaxStringBytes));
+    ASSERT_TRUE(FSaveGameSystem::DeleteGame(FString("Largest"), 0));
+
+    UTestSave* LongTitle = MakeSave(3);
+    LongTitle->Title = FString::ChrN(int32(FSaveGameArchive::MaxStringBytes) + 1, U'x');
+    UTestSave* ManyScores = MakeSave(4);
+    ManyScores->Scores.assign(size_t(FSaveGameSystem::MaxPayloadBytes / 4) + 1, 7);
+    UAsymmetricSave* Asymmetric = NewObject<UAsymmetricSave>();
+    const struct
+    {
+        USaveGame* Save;
+        const char* SlotName;
+        const char* Warning;
+    } Cases[] = {
+        {LongTitle, "Slot", "a string of 1048577 bytes is longer than the 1048576 a save may hold"},
+        {ManyScores, "Slot", "more than the 67108864 a save may hold"},
+        {Asymmetric, "Slot", "it would not load back"},
+        // Every 'é' takes 6 bytes of the file name.
+        {MakeSave(5), "ééééééééééééééééééééééééééééééééééééééééééééééééééé", "more than 255"},
+        {MakeSave(6), "", "the slot name is empty"},
+    };
+    for (const auto& Case : Cases)
+    {
+        FLog::Clear();
+        EXPECT_FALSE(FSaveGameSystem::SaveGame(Case.Save, FString(Case.SlotName), 0)) << Case.Warning;
+        EXPECT_TRUE(FLog::Contains(FString("LogSaveGame"), FString(Case.Warning))) << Case.Warning;
+        EXPECT_EQ(ReadSlot("Slot"), Old) << Case.Warning;
+        EXPECT_EQ(DirectoryListing(Dir / "Slots"), Files) << Case.Warning;
+    }
+    EXPECT_EQ(Cast<UTestSave>(FSaveGameSystem::LoadGame(FString("Slot"), 0))->Count, 1);
+}
+
+TEST_F(SaveGameTest, SlotNamesAreBoundByTheBytesOfTheirFileName)
+{
+    // 41 'é' and five plain characters: 41 * 6 + 5 + ".sav" is 255 bytes, the most a file name holds.
+    FString Longest;
+    for (int32 I = 0; I < 41; ++I)
+    {
+        Longest += FString("é");
+    }
+    Longest += FString("abcde");
+    ASSERT_EQ(FSaveGameSystem::GetSlotFilename(Longest, 0).ToUtf8().size(),
+              FSaveGameSystem::GetSaveDirectory().ToUtf8().size() + 255);
+    ASSERT_TRUE(FSaveGameSystem::SaveGame(MakeSave(8), Longest, 0));
+    EXPECT_EQ(Cast<UTestSave>(FSaveGameSystem::LoadGame(Longest, 0))->Count, 8);
+    // A user index lengthens the name, and one more character of any kind passes the limit.
+    for (const auto& [Name, UserIndex] :
+         {std::pair{Longest, 1}, {Longest + FString("f"), 0}, {Longest + FString("é"), 0}})
+    {
+        EXPECT_TRUE(FSaveGameSystem::GetSlotFilename(Name, UserIndex).IsEmpty()) << UserIndex;
+        EXPECT_FALSE(FSaveGameSystem::SaveGame(MakeSave(9), Name, UserIndex)) << UserIndex;
+        EXPECT_EQ(FSaveGameSystem::LoadGame(Name, UserIndex), nullptr);
+        EXPECT_FALSE(FSaveGameSystem::DoesSaveGameExist(Name, UserIndex));
+    }
+    // 200 plain characters still fit, with any user index.
+    EXPECT_TRUE(FSaveGameSystem::SaveGame(MakeSave(9), FString::ChrN(200, U'a'), -2147483647 - 1));
+}
+
+TEST_F(SaveGameTest, ASlotFileLargerThanAnySaveIsNotRead)
+{
+    ASSERT_TRUE(FSaveGameSystem::SaveGame(MakeSave(1), FString("Slot"), 0));
+    // A sparse file just past the largest a save can be: reading it would cost its whole size.
+    std::filesystem::resize_file(FSaveGameSystem::GetSlotFilename(FString("Slot"), 0).ToUtf8(),
+                                 FSaveGameSystem::MaxFileBytes + 1);
+    const auto BytesRead = []
+    {
+        std::ifstream Io("/proc/self/io");
+        std::string Key;
+        uint64 Value = 0;
+        while (Io >> Key >> Value && Key != "rchar:")
+        {
+        }
+        return Value;
+    };
+    const uint64 Before = BytesRead();
+    EXPECT_EQ(FSaveGameSystem::LoadGame(FString("Slot"), 0), nullptr);
+    EXPECT_LT(BytesRead() - Before, uint64(1) << 20);
+    EXPECT_TRUE(FSaveGameSystem::DoesSaveGameExist(FString("Slot"), 0));
+}
+
+namespace
+{
+// An element of no known encoded size, which counts how many of it are made.
+struct FCounted
+{
+    FCounted() { ++Made; }
+    int32 Value = 0;
+    static inline int32 Made = 0;
+};
+FSaveGameArchive& operator<<(FSaveGameArchive& Ar, FCounted& Element)
+{
+    return Ar << Element.Value;
+}
+} // namespace
+
+TEST_F(SaveGameTest, ArraysNeverTakeMoreThanTheirDataHolds)
+{
+    // A count of 1,000 with 1,000 bytes left: room for 1,000 bytes, but only for 250 numbers.
+    std::vector<uint8> Bytes = {0xE8, 0x03, 0, 0};
+    Bytes.resize(4 + 1000, 1);
+    {
+        FSaveGameArchive Ar(Bytes);
+        std::vector<int32> Numbers;
+        Ar << Numbers;
+        EXPECT_TRUE(Ar.IsError());
+        EXPECT_LT(Numbers.capacity(), 250u);
+    }
+    {
+        FSaveGameArchive Ar(Bytes);
+        std::vector<FCounted> Elements;
+        FCounted::Made = 0;
+        Ar << Elements;
+        EXPECT_TRUE(Ar.IsError());
+        EXPECT_LE(FCounted::Made, 251);
+    }
+    // A whole array reads back.
+    std::vector<uint8> Whole = {3, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0};
+    FSaveGameArchive Ar(Whole);
+    std::vector<int32> Numbers;
+    Ar << Numbers;
+    EXPECT_FALSE(Ar.IsError());
+    EXPECT_TRUE(Ar.IsAtEnd());
+    EXPECT_EQ(Numbers, (std::vector<int32>{1, 2, 3}));
+}
+
+TEST_F(SaveGameTest, StringsAreReadOnlyInTheUtf8TheWriterWrites)
+{
+    const auto Read = [](std::vector<uint8> Bytes, FString& Out)
+    {
+        FSaveGameArchive Ar(Bytes);
+        Ar << Out;
+        return !Ar.IsError() && Ar.IsAtEnd();
+    };
+    FString Text;
+    EXPECT_TRUE(Read({4, 0, 0, 0, 'a', 0xC3, 0xA9, 'b'}, Text));
+    EXPECT_EQ(Text, FString("aéb"));
+    // A lone continuation byte, a cut sequence, an overlong '/' and an encoded surrogate.
+    for (const std::vector<uint8>& Bad : std::vector<std::vector<uint8>>{{1, 0, 0, 0, 0x80},
+                                                                         {2, 0, 0, 0, 'a', 0xC3},
+                                                                         {2, 0, 0, 0, 0xC0, 0xAF},
+                                                                         {3, 0, 0, 0, 0xED, 0xA0, 0x80}})
+    {
+        Text = FString("kept");
+        EXPECT_FALSE(Read(Bad, Text)) << Bad.size();
+        EXPECT_EQ(Text, FString("kept"));
+    }
+}
+
+namespace
+{
+// Starts a second save of the same slot while the first has its temporary file open, as two saves at
+// the same time would, and records what the file layer is asked to do.
+class FInterleavingFile : public IPlatformFile
+{
+public:
+    std::unique_ptr<IFileHandle> OpenWrite(const FString& Filename) override
+    {
+        Events.push_back("open " + Filename.ToUtf8());
+        std::unique_ptr<IFileHandle> Handle = IPlatformFile::OpenWrite(Filename);
+        if (Second)
+        {
+            USaveGame* Save = Second;
+            Second = nullptr;
+            bSecondSaved = FSaveGameSystem::SaveGame(Save, FString("Slot"), 0);
+        }
+        return Handle;
+    }
+    bool MoveFile(const FString& To, const FString& From) override
+    {
+        Events.push_back("move " + To.ToUtf8());
+        return IPlatformFile::MoveFile(To, From);
+    }
+    bool SyncDirectory(const FString& Directory) override
+    {
+        Events.push_back("sync " + Directory.ToUtf8());
+        return IPlatformFile::SyncDirectory(Directory);
+    }
+    USaveGame* Second = nullptr;
+    bool bSecondSaved = false;
+    std::vector<std::string> Events;
+};
+} // namespace
+
+TEST_F(SaveGameTest, TwoSavesOfOneSlotAtOnceNeverShareATemporaryFile)
+{
+    ASSERT_TRUE(FSaveGameSystem::SaveGame(MakeSave(1), FString("Slot"), 0));
+    FInterleavingFile Interleaving;
+    Interleaving.Second = MakeSave(3);
+    FPlatformFileManager::Get().SetPlatformFile(&Interleaving);
+    const bool bFirstSaved = FSaveGameSystem::SaveGame(MakeSave(2), FString("Slot"), 0);
+    FPlatformFileManager::Get().SetPlatformFile(nullptr);
+
+    EXPECT_TRUE(bFirstSaved);
+    EXPECT_TRUE(Interleaving.bSecondSaved);
+    // The first save renames last, so its content wins, whole.
+    EXPECT_EQ(Cast<UTestSave>(FSaveGameSystem::LoadGame(FString("Slot"), 0))->Count, 2);
+    const std::string SlotFile = FSaveGameSystem::GetSlotFilename(FString("Slot"), 0).ToUtf8();
+    std::string SaveDir = FSaveGameSystem::GetSaveDirectory().ToUtf8();
+    ASSERT_EQ(Interleaving.Events.size(), 6u);
+    EXPECT_NE(Interleaving.Events[0], Interleaving.Events[1]);
+    EXPECT_EQ(Interleaving.Events[0].rfind("open " + SlotFile, 0), 0u);
+    EXPECT_EQ(Interleaving.Events[1].rfind("open " + SlotFile, 0), 0u);
+    // Each rename is followed by a sync of the directory, so a power cut keeps the new file.
+    EXPECT_EQ(std::vector<std::string>(Interleaving.Events.begin() + 2, Interleaving.Events.end()),
+              (std::vector<std::string>{"move " + SlotFile, "sync " + SaveDir, "move " + SlotFile,
+                                        "sync " + SaveDir}));
+    EXPECT_EQ(DirectoryListing(Dir / "Slots"), (std::vector<std::string>{"Slot.sav"}));
 }

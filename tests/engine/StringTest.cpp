@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 TEST(StringTest, Utf8RoundTripKeepsOneCharacterPerCodePoint)
 {
@@ -110,6 +111,55 @@ TEST(StringTest, PrintfFormatsEachArgumentByItsType)
     EXPECT_EQ(FString::Printf("%d %s", FString("x")), FString("x "));
 }
 
+TEST(StringTest, CaseIsIgnoredByUnicodeSimpleFoldingForEveryScript)
+{
+    // Each row is one word in forms that differ only in case.
+    const std::vector<std::vector<const char*>> Same = {
+        {"ÿ", "Ÿ"},
+        {"Σίσυφος", "ΣΊΣΥΦΟΣ", "σίσυφοσ", "ΣΊΣΥΦΟς"},
+        {"Ά", "ά"},
+        {"Āā", "āĀ"},
+        {"Kelvin", "\u212Aelvin"},
+        {"ẞ", "ß"},
+        {"Ꭰ", "ꭰ"},
+        {"𐐀", "𐐨"},
+        {"Ա", "ա"},
+        {"Ǆ", "ǅ", "ǆ"},
+        {"µ", "μ", "Μ"},
+        {"ſ", "s", "S"},
+    };
+    for (const auto& Forms : Same)
+    {
+        for (const char* A : Forms)
+        {
+            for (const char* B : Forms)
+            {
+                EXPECT_TRUE(FString(A).Equals(FString(B), ESearchCase::IgnoreCase)) << A << " " << B;
+                EXPECT_EQ(FString(A).Compare(FString(B), ESearchCase::IgnoreCase), 0) << A << " " << B;
+                EXPECT_EQ(FStringCaseInsensitiveHash()(FString(A)), FStringCaseInsensitiveHash()(FString(B)))
+                    << A << " " << B;
+            }
+        }
+    }
+    // Only one-to-one foldings count, and a dotted capital I has none.
+    for (const auto& [A, B] : {std::pair{"ß", "ss"}, {"İ", "i"}, {"ǆ", "dž"}, {"a", "b"}})
+    {
+        EXPECT_FALSE(FString(A).Equals(FString(B), ESearchCase::IgnoreCase)) << A << " " << B;
+        EXPECT_NE(FString(A).Compare(FString(B), ESearchCase::IgnoreCase), 0) << A << " " << B;
+    }
+    EXPECT_FALSE(FString("Ÿ").Equals(FString("ÿ")));
+    // Searching, replacing and splitting fold the same way.
+    EXPECT_EQ(FString("ΟΔΟΣ ΆΣΤΡΩΝ").Find(FString("άστρων")), 5);
+    EXPECT_TRUE(FString("Ÿes").StartsWith(FString("ÿE")));
+    EXPECT_TRUE(FString("ΣΟΦΊΑ").EndsWith(FString("φία")));
+    EXPECT_EQ(FString("Āb āB").Replace(FString("āb"), FString("x")), FString("x x"));
+    EXPECT_EQ(FString("\u212A-k-K").Replace(FString("k"), FString("x")), FString("x-x-x"));
+    FString Left;
+    FString Right;
+    ASSERT_TRUE(FString("aΣb").Split(FString("ς"), &Left, &Right));
+    EXPECT_EQ(Right, FString("b"));
+}
+
 TEST(NameTest, ComparesWithoutCaseAndKeepsFirstSpelling)
 {
     const FName A("QuelvanTest_Title");
@@ -121,6 +171,13 @@ TEST(NameTest, ComparesWithoutCaseAndKeepsFirstSpelling)
     EXPECT_EQ(FName("none"), NAME_None);
     EXPECT_EQ(NAME_None.ToString(), FString("None"));
     EXPECT_EQ(FName("A.B.C").ToString(), FString("A.B.C"));
+    // Beyond ASCII too: the first spelling stays.
+    const FName Yorick("Ÿorick_Σ");
+    EXPECT_EQ(FName("ÿORICK_ς"), Yorick);
+    EXPECT_EQ(FName("ÿORICK_ς").ToString(), FString("Ÿorick_Σ"));
+    EXPECT_TRUE(FName("Ā").LexicalLess(FName("ą")));
+    EXPECT_FALSE(FName("ā").LexicalLess(FName("Ā")));
+    EXPECT_FALSE(FName("Ą").LexicalLess(FName("ā")));
 }
 
 TEST(ColorTest, FromHexReadsTheThreeLengthsAndNothingElse)

@@ -281,6 +281,23 @@ TEST(XmlFileTest, LooksUpChildrenAndAttributesIgnoringCase)
     EXPECT_EQ(Root->GetChildrenNodes()[2]->GetFirstChildNode(), nullptr);
 }
 
+TEST(XmlFileTest, EndTagsMatchStartTagsInAnyCaseOfAnyScript)
+{
+    for (const char* Doc : {"<ÿ>x</Ÿ>", "<Σ>x</ς>", "<Ά>x</ά>", "<Ā>x</ā>", "<text>a<TEXT>b</text></Text>",
+                            "<ꭰ>x</Ꭰ>", "<\u212A>x</k>"})
+    {
+        FXmlFile File(FString(Doc), EConstructMethod::ConstructFromBuffer);
+        EXPECT_TRUE(File.IsValid()) << Doc << ": " << File.GetLastError();
+    }
+    // The start tag's spelling is kept; different letters and one-to-many foldings do not match.
+    FXmlFile File(FString("<Σ>x</ς>"), EConstructMethod::ConstructFromBuffer);
+    EXPECT_EQ(File.GetRootNode()->GetTag(), FString("Σ"));
+    for (const char* Doc : {"<ß>x</ss>", "<İ>x</i>", "<Σ>x</Φ>"})
+    {
+        ExpectInvalid(Doc);
+    }
+}
+
 TEST(XmlFileTest, ReloadingReplacesTheDocument)
 {
     FXmlFile File;

@@ -6,6 +6,7 @@
 #include "QuelvanTextBlock.h"
 
 #include "FixedFontMeasure.h"
+#include "TestData.h"
 #include "TestImages.h"
 #include "core/Paths.h"
 #include "object/SoftObjectPath.h"
@@ -212,6 +213,31 @@ TEST_F(CanvasBuildTest, ImagePathNamesASpriteAMaterialOrAnImageFile)
     EXPECT_EQ(Cast<UCanvasPanelSlot>(Image->GetSlot())->GetSize(), FVector2D(40.f, 20.f));
     EXPECT_EQ(Image->GetColorAndOpacity(), Red);
     EXPECT_EQ(BlockAt(0, 0).BlockSize, FVector2D(40.f, 20.f));
+}
+
+TEST_F(CanvasBuildTest, ImagesOfOneFileShareOneTextureAndEmptyScansShowNothing)
+{
+    ASSERT_TRUE(TestImages::WriteFile((ProjectDir / "Content" / "UI" / "Photo.png").string(),
+                                      TestImages::EncodePng(3, 2, TestImages::Solid(3, 2, {9, 8, 7, 255}))));
+    const std::vector<unsigned char> Empty = TestData::Read("jpeg_16384x4096_no_scan_data_eoi.jpg");
+    ASSERT_TRUE(TestImages::WriteFile((ProjectDir / "Content" / "UI" / "Empty.jpg").string(), Empty));
+    Rebuild("<img filePath='/Game/UI/Photo.png'/><img filePath='/Game/UI/Empty.jpg'/>"
+            "<img filePath='/Game/UI/Photo.png'/><img filePath='/Game/UI/Empty.jpg'/>"
+            "<img filePath='/Game/UI/Photo.png'/><img filePath='/Game/UI/Photo.png'/>");
+    std::vector<const UObject*> Shown;
+    for (const FQuelvanDialogueLineInfo& Line : Block->GetLineInfoList())
+    {
+        for (const FQuelvanDialogueBlockInfo& B : Line.DialogueBlockInfoList)
+        {
+            if (const UQuelvanImage* Image = Cast<UQuelvanImage>(B.Widget.Get()))
+            {
+                Shown.push_back(Image->GetBrush().GetResourceObject());
+            }
+        }
+    }
+    ASSERT_EQ(Shown.size(), 6u);
+    ASSERT_NE(Shown[0], nullptr);
+    EXPECT_EQ(Shown, (std::vector<const UObject*>{Shown[0], nullptr, Shown[0], nullptr, Shown[0], Shown[0]}));
 }
 
 TEST_F(CanvasBuildTest, StyleAssetsApplyInOrderSoTheSpriteWins)

@@ -140,6 +140,88 @@ TEST_F(FileSystemTest, ImageFilesDecodeByTheirEnding)
     }
 }
 
+TEST_F(FileSystemTest, FilesOutsideTheContentFolderNeverLoad)
+{
+    namespace fs = std::filesystem;
+    const auto Png = TestImages::EncodePng(2, 2, TestImages::Solid(2, 2, {0, 255, 0, 255}));
+    WriteContent("Images/Green.png", Png);
+    ASSERT_TRUE(TestImages::WriteFile((ProjectDir / "Secret.png").string(), Png));
+    fs::create_directories(ProjectDir / "Outside");
+    ASSERT_TRUE(TestImages::WriteFile((ProjectDir / "Outside" / "Out.png").string(), Png));
+    // On this system a backslash is part of a name: the folder is one level, not three.
+    fs::create_directories(ProjectDir / "Content" / "a\\b\\c");
+    fs::create_directory_symlink(ProjectDir / "Outside", ProjectDir / "Content" / "Link");
+
+    int32 W = 0;
+    int32 H = 0;
+    EXPECT_NE(FS->LoadTexture2D(FString("/Game/a\\b\\c/../Images/Green.png"), W, H), nullptr);
+    for (const char* Escape : {"/Game/a\\b\\c/../../Secret.png", "/Game/Link/Out.png"})
+    {
+        W = H = -1;
+        EXPECT_EQ(FS->LoadTexture2D(FString(Escape), W, H), nullptr) << Escape;
+        EXPECT_EQ(W, -1) << Escape;
+    }
+}
+
+TEST_F(FileSystemTest, AFileIsDecodedOnceAndItsTextureSharedWhileItLives)
+{
+    WriteContent("Images/Red.png", TestImages::EncodePng(4, 2, TestImages::Solid(4, 2, {255, 0, 0, 255})));
+    int32 W = 0;
+    int32 H = 0;
+    UTexture2D* First = FS->LoadTexture2D(FString("/Game/Images/Red.png"), W, H);
+    ASSERT_NE(First, nullptr);
+    const TWeakObjectPtr<UTexture2D> Weak = First;
+    // Every spelling that resolves to the same file shares it, and still hears its size.
+    for (const char* Path :
+         {"/Game/Images/Red.png", "/game/Images/./Red.png", "/Game/Images/../Images/Red.png"})
+    {
+        W = H = 0;
+        EXPECT_EQ(FS->LoadTexture2D(FString(Path), W, H), First) << Path;
+        EXPECT_EQ(W, 4) << Path;
+        EXPECT_EQ(H, 2) << Path;
+    }
+    // A file changed on disk is read again.
+    WriteContent("Images/Red.png", TestImages::EncodePng(3, 3, TestImages::Solid(3, 3, {255, 0, 0, 255})));
+    UTexture2D* Changed = FS->LoadTexture2D(FString("/Game/Images/Red.png"), W, H);
+    ASSERT_NE(Changed, nullptr);
+    EXPECT_NE(Changed, First);
+    EXPECT_EQ(W, 3);
+    // Once nothing holds the texture it goes, and the next load decodes the file again.
+    CollectGarbage();
+    EXPECT_FALSE(Weak.IsValid());
+    EXPECT_NE(FS->LoadTexture2D(FString("/Game/Images/Red.png"), W, H), nullptr);
+}
+
+TEST_F(FileSystemTest, ABudgetBoundsWhatIsDecodedWhileItLasts)
+{
+    const auto Png = TestImages::EncodePng(8, 8, TestImages::Solid(8, 8, {0, 0, 255, 255}));
+    WriteContent("Images/A.png", Png);
+    WriteContent("Images/B.png", Png);
+    WriteContent("Images/C.png", Png);
+    int32 W = -1;
+    int32 H = -1;
+    {
+        const UQuelvanFileSystem::FDecodeBudgetScope Budget(FString("Msg"), 100);
+        UTexture2D* A = FS->LoadTexture2D(FString("/Game/Images/A.png"), W, H);
+        ASSERT_NE(A, nullptr);
+        FLog::Clear();
+        // 64 of the 100 pixels are spent, so a second file of 64 is refused with a warning...
+        W = H = -1;
+        EXPECT_EQ(FS->LoadTexture2D(FString("/Game/Images/B.png"), W, H), nullptr);
+        EXPECT_EQ(W, -1);
+        EXPECT_TRUE(FLog::Contains(FString("QuelvanUI"), FString("Msg: "))) << "no warning";
+        EXPECT_TRUE(FLog::Contains(FString("QuelvanUI"), FString("the 100 pixels one message may decode")));
+        // ...while a texture already loaded costs nothing, and an inner scope has a budget of its own.
+        EXPECT_EQ(FS->LoadTexture2D(FString("/Game/Images/A.png"), W, H), A);
+        {
+            const UQuelvanFileSystem::FDecodeBudgetScope Inner(FString("Inner"), 64);
+            EXPECT_NE(FS->LoadTexture2D(FString("/Game/Images/C.png"), W, H), nullptr);
+        }
+        EXPECT_EQ(FS->LoadTexture2D(FString("/Game/Images/B.png"), W, H), nullptr);
+    }
+    EXPECT_NE(FS->LoadTexture2D(FString("/Game/Images/B.png"), W, H), nullptr);
+}
+
 TEST_F(FileSystemTest, DirectoriesAreCreatedBelowTheFirstComponent)
 {
     FRecordingFile Recorder;

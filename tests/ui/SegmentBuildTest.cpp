@@ -344,6 +344,42 @@ TEST_F(SegmentBuildTest, NestedElementsInheritTheirParentsValues)
     EXPECT_EQ(Link[0].SegmentType, EQuelvanDialogueSegmentType::Text);
 }
 
+TEST_F(SegmentBuildTest, ChildrenShareTheStringsTheyInheritInsteadOfCopyingThem)
+{
+    // A long payload on a parent of many children is held once, not once per segment.
+    const std::string Payload(100000, 'p');
+    std::string Markup = "<a href='?h' eventName='E' eventPayload='" + Payload +
+                         "' filePath='/Game/F' sound='/Game/S' ruby.text='r'>";
+    for (int32 I = 0; I < 50; ++I)
+    {
+        Markup += "<text>c</text>";
+    }
+    Markup += "</a>";
+    const auto& Segs = Build(FString(Markup.c_str()));
+    ASSERT_EQ(Segs.size(), 52u);
+    const FQuelvanDialogueSegmentInfo& Parent = Segs[50];
+    ASSERT_EQ(Parent.EventPayload.Len(), int32(Payload.size()));
+    for (size_t I = 0; I < 50; ++I)
+    {
+        const FQuelvanDialogueSegmentInfo& Child = Segs[I];
+        EXPECT_EQ(Child.EventPayload.GetData().data(), Parent.EventPayload.GetData().data()) << I;
+        EXPECT_EQ(Child.HypertextReference->GetData().data(), Parent.HypertextReference->GetData().data());
+        EXPECT_EQ(Child.EventName->GetData().data(), Parent.EventName->GetData().data());
+        EXPECT_EQ(Child.FilePath->GetData().data(), Parent.FilePath->GetData().data());
+        EXPECT_EQ(Child.DialogueSoundPath->GetData().data(), Parent.DialogueSoundPath->GetData().data());
+        EXPECT_EQ(Child.RubyTextInfo.Text->GetData().data(), Parent.RubyTextInfo.Text->GetData().data());
+        EXPECT_EQ(Child.Text, FString("c"));
+    }
+    // A child that sets its own value has its own, and a copy of a segment reads the same.
+    const auto& Own = Build(FString("<text eventPayload='a'><text eventPayload='b'>x</text></text>"));
+    EXPECT_EQ(Own[0].EventPayload, FString("b"));
+    EXPECT_EQ(Own[1].EventPayload, FString("a"));
+    FQuelvanDialogueSegmentInfo Copy = Own[0];
+    EXPECT_EQ(Copy.EventPayload, Own[0].EventPayload);
+    Copy.EventPayload = FString("c");
+    EXPECT_EQ(Own[0].EventPayload, FString("b"));
+}
+
 TEST_F(SegmentBuildTest, AStyleSetsWhatItsListsHoldAtItsPlaceAmongTheAttributes)
 {
     FQuelvanDialogueSegmentInfoStyle S = Style("Mixed");
