@@ -293,6 +293,7 @@ void DialogueTest::SetUp()
     Settings->bEnableHistory = false;
     Settings->MaxDialogueHistory = 100;
     Settings->DefaultDialogueWidgetClass.Reset();
+    SetUpSettings(*Settings);
 
     GameInstance = NewObject<UGameInstance>();
     GameInstance->Init();

@@ -182,6 +182,9 @@ protected:
 
     void SetUp() override;
     void TearDown() override;
+    // Runs in SetUp with the runtime settings at their defaults, before the game instance starts (so
+    // before its dialogue system reads bEnableHistory).
+    virtual void SetUpSettings(UQuelvanDialogueRuntimeSettings& /*Settings*/) {}
 
     void Frames(int32 Count, float DeltaSeconds = FrameSeconds);
     // One frame; answers what it wrote to the journal.
