@@ -133,13 +133,17 @@ void UQuelvanDialogueEventDisplayDialogueMsgTextBlock::SetupDialogueMsgTextBlock
 void UQuelvanDialogueEventDisplayDialogueMsgTextBlock::SetupTalkerNameTextBlock(
     UQuelvanDialogueMsgTextBlock& Block)
 {
-    FQuelvanDialogueEventDialogueMsgTextParameters Switches = EventParamImpl;
+    // Only the visibility switches of the copy change, so only the widget part is copied.
+    FQuelvanDialogueEventWidgetImplementParameters Switches = EventParamImpl;
     const AQuelvanDialogueScene* Scene = GetDialogueScene();
     const FName DefaultName = Scene ? Scene->DefaultDialogueTalkerWidgetName : NAME_None;
     const FName TalkerName = EventParamImpl.DialogueTalkerWidgetName.IsNone()
                                  ? DefaultName
                                  : EventParamImpl.DialogueTalkerWidgetName;
-    UTextBlock* Talker = Cast<UTextBlock>(GetWidgetByName(EventParamImpl.UserWidget, TalkerName));
+    // No widget is named None, so a scene without a default talker is spared the search.
+    UTextBlock* Talker = TalkerName.IsNone()
+                             ? nullptr
+                             : Cast<UTextBlock>(GetWidgetByName(EventParamImpl.UserWidget, TalkerName));
     // The block's own parent and user widget are shown with the block; the talker leaves them alone.
     if (Talker)
     {
@@ -172,7 +176,7 @@ void UQuelvanDialogueEventDisplayDialogueMsgTextBlock::SetupTalkerNameTextBlock(
         ApplyTextBlockParam(Talker, Name);
         return;
     }
-    if (!Talker)
+    if (!Talker && !DefaultName.IsNone())
     {
         Talker = Cast<UTextBlock>(GetWidgetByName(EventParamImpl.UserWidget, DefaultName));
     }
