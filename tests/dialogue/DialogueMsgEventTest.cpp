@@ -108,6 +108,10 @@ TEST_F(DialogueMsgEventTest, ClicksSkipTheTypingThenTurnThePageThenEndTheMessage
         EXPECT_EQ(Message->GetState(), 1);
         EXPECT_EQ(Block->GetNumPage(), 3);
         EXPECT_EQ(ShownText(Block), "");
+        // Set up as the parameters say: typed, no automatic next page, the page-end rate in its property.
+        EXPECT_TRUE(Block->bIsDialogueMsgText);
+        EXPECT_FALSE(Block->bIsAutoNextDialogueMsgPage);
+        EXPECT_FLOAT_EQ(Block->AutoNextDialogueMsgPageIntervalRate, 0.1f);
 
         // Typing: Dt / 0.01 characters a frame, without any click.
         Frames(2, Case.Dt);
