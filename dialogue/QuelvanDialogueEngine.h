@@ -63,9 +63,6 @@ public:
     // Which inputs count as a click, for the game's input scripts; the suite reads neither.
     bool UseTouchClick = true;
     std::vector<FKey> InputClickBindKeyList;
-    // The automatic mode's timer: the wait of the current message and the time waited so far.
-    std::optional<float> AutoMsgEventInterval;
-    float AutoEventElapsedTime = 0.f;
 
     // The event factories, in slot order. Each checks its target widgets against the scene, creates an
     // event of its kind with this engine as outer, fills it and appends it (AddDialogueEvent); null when
@@ -134,6 +131,9 @@ public:
     }
     // The current event, or null past the end.
     UQuelvanDialogueEvent* GetCurrentEvent() const;
+    // The automatic mode's timer (see ProcessAutoAndSkipEvent).
+    std::optional<float> GetAutoMsgEventInterval() const { return AutoMsgEventInterval; }
+    float GetAutoEventElapsedTime() const { return AutoEventElapsedTime; }
 
     // Index 0, no pending actions, every event initialised, ticking on.
     void BeginPlay() override;
@@ -152,6 +152,20 @@ private:
     // Whether the engine may run this tick: its owner is a dialogue scene on top of its manager's stack
     // and the manager has no scene event queued.
     bool IsRunnable() const;
-    // The automatic and skip modes' step, before the current event's ProcessTick.
+    // The automatic and skip modes' step, before the current event's ProcessTick, while the dialogue
+    // system of the world's game instance has a mode on; nothing while the current message's block has a
+    // rebuild pending, so no click ends a message before its first page is laid out.
+    // - Skip (wins when both are on): OnAnyDialogueEventSkip with the scene when anything listens, else
+    //   one click (press, release) on the scene, every frame.
+    // - Automatic, for a message: once its page has been typed, the wait of its current page (worked out
+    //   once, characters x AutoMsgEventIntervalRate) is counted out, then one click; the timer is reset
+    //   only when that click leaves the message ready to finish. For any other event: once it is ready,
+    //   AutoEventTime is counted out, then one click; the time waited is reset when the event has finished.
+    //   The timer belongs to the engine, so time counted on one event may count for the next.
     void ProcessAutoAndSkipEvent(float DeltaTime, UQuelvanDialogueEvent* CurrentEvent);
+    void ClickScene(AQuelvanDialogueScene* Scene);
+
+    // The automatic mode's timer: the wait of the current message and the time waited so far.
+    std::optional<float> AutoMsgEventInterval;
+    float AutoEventElapsedTime = 0.f;
 };

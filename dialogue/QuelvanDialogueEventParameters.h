@@ -143,6 +143,39 @@ struct FQuelvanDialogueEventSoundParameters : FQuelvanDialogueEventImplementPara
     int32 ControllerID = 0;
 };
 
+// A message typed out in a message block, its talker's name and its voice.
+struct FQuelvanDialogueEventDialogueMsgTextParameters : FQuelvanDialogueEventTextImplementParameters
+{
+    FQuelvanDialogueEventDialogueMsgTextParameters() { bControlParentVisibility = true; }
+
+    // In the dialogue markup.
+    FText MsgText;
+    FText TalkerNameText;
+    // The talker's text block; None: the scene's DefaultDialogueTalkerWidgetName.
+    FName DialogueTalkerWidgetName;
+    bool bShowTalkerName = true;
+    bool bIsRichText = false;
+    // Typed character by character, page by page; false shows the whole text at once.
+    bool bIsDialogueMsgText = true;
+    float DialogueMsgSpeed = 0.01f;
+    // The block repeats the message, and the event waits for no click.
+    bool bIsRepeatDialogueMsg = false;
+    // Carried for scripts; the event does not hand it to the block.
+    float RepeatDialogueMsgInterval = 1.f;
+    // The block turns its pages by itself.
+    bool bIsAutoNextDialogueMsgPage = false;
+    float AutoNextDialogueMsgPageIntervalRate = 0.1f;
+    // Carried for scripts; the event reads neither.
+    bool bShowWaitClickWidget = true;
+    bool bClickToEnd = true;
+    // The message advances by itself, AutoMsgEventIntervalRate seconds per character of its first page
+    // after each page end, and ignores clicks.
+    bool bIsAutoEvent = false;
+    float AutoMsgEventIntervalRate = 0.01f;
+    // The voice; played only when Sound names an asset.
+    FQuelvanDialogueEventSoundParameters SoundParameter;
+};
+
 // The parameters of every event's pending-action step (and of the wait-pending-action event).
 struct FQuelvanDialogueEventWaitPendingActionParameters : FQuelvanDialogueEventImplementParameters
 {

@@ -9,8 +9,12 @@ FAudioDevice& FAudioDevice::Get()
     return *Device;
 }
 
-void FAudioDevice::StartSound(const FAudioDeviceStartedSound& InStarted)
+bool FAudioDevice::StartSound(const FAudioDeviceStartedSound& InStarted)
 {
+    if (!bEnabled)
+    {
+        return false;
+    }
     FAudioDeviceStartedSound Entry = InStarted;
     Entry.StartedAtSeconds = FEngineLoop::GetTimeSeconds();
     if (const USoundBase* Sound = Entry.Sound.Get())
@@ -26,6 +30,7 @@ void FAudioDevice::StartSound(const FAudioDeviceStartedSound& InStarted)
     }
     Started.push_back(Entry);
     ++NumStarted;
+    return true;
 }
 
 int32 FAudioDevice::GetNumPlaying() const
@@ -42,8 +47,19 @@ int32 FAudioDevice::GetNumPlaying() const
     return Count;
 }
 
+void FAudioDevice::RecordSpawnCall(const FAudioDeviceSpawnCall& Call)
+{
+    if (SpawnCalls.size() >= MaxRecorded)
+    {
+        SpawnCalls.pop_front();
+    }
+    SpawnCalls.push_back(Call);
+}
+
 void FAudioDevice::Reset()
 {
     Started.clear();
+    SpawnCalls.clear();
     NumStarted = 0;
+    bEnabled = true;
 }

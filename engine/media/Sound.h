@@ -2,6 +2,7 @@
 
 #include "object/Class.h"
 
+#include <algorithm>
 #include <vector>
 
 // Durations at or above this play until stopped.
@@ -65,18 +66,48 @@ class UDialogueVoice : public UObject
     DECLARE_UCLASS(UDialogueVoice, UObject, "/Script/Engine")
 };
 
-// Who speaks a dialogue line to whom.
+// Who speaks a dialogue line to whom. Two contexts are the same when they name the same speaker and the
+// same targets in the same order.
 struct FDialogueContext
 {
     TObjectPtr<UDialogueVoice> Speaker;
     std::vector<TObjectPtr<UDialogueVoice>> Targets;
+
+    bool operator==(const FDialogueContext& Other) const
+    {
+        return Speaker.Get() == Other.Speaker.Get() && Targets.size() == Other.Targets.size() &&
+               std::equal(Targets.begin(), Targets.end(), Other.Targets.begin(),
+                          [](const auto& A, const auto& B) { return A.Get() == B.Get(); });
+    }
 };
 
-// A line of dialogue that may be recorded per context; the stand-in speaks one sound in every context.
+// The recording of a dialogue line for one context.
+struct FDialogueContextMapping
+{
+    FDialogueContext Context;
+    TObjectPtr<USoundBase> SoundWave;
+};
+
+// A line of dialogue recorded per context: the sound of the first mapping of the context, else Sound,
+// the recording for every context that has none of its own.
 class UDialogueWave : public UObject
 {
     DECLARE_UCLASS(UDialogueWave, UObject, "/Script/Engine")
 
 public:
+    // Null when the context has no recording and there is no Sound.
+    USoundBase* GetWaveFromContext(const FDialogueContext& Context) const
+    {
+        for (const FDialogueContextMapping& Mapping : ContextMappings)
+        {
+            if (Mapping.Context == Context)
+            {
+                return Mapping.SoundWave.Get();
+            }
+        }
+        return Sound.Get();
+    }
+
+    std::vector<FDialogueContextMapping> ContextMappings;
     TObjectPtr<USoundBase> Sound;
 };

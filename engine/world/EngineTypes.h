@@ -125,6 +125,18 @@ struct FAttachmentTransformRules
     static const FAttachmentTransformRules SnapToTargetIncludingScale;
 };
 
+// Where a component spawned onto another is put (the spawned sounds use it).
+namespace EAttachLocation
+{
+enum Type : uint8
+{
+    KeepRelativeOffset, // the given location and rotation are relative to the attach point
+    KeepWorldPosition,  // the given location and rotation are in the world
+    SnapToTarget,       // on the attach point, the given values ignored
+    SnapToTargetIncludingScale,
+};
+}
+
 enum class EDetachmentRule : uint8
 {
     KeepRelative,

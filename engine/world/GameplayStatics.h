@@ -5,9 +5,14 @@
 #include "world/SaveGame.h"
 
 class APlayerController;
+class UAudioComponent;
+class UDialogueWave;
 class UGameInstance;
+class USceneComponent;
+class USoundAttenuation;
 class USoundBase;
 class USoundConcurrency;
+struct FDialogueContext;
 
 // Gameplay helpers for scripts. Every function takes an object of the world it acts on; a null object, or
 // one without a world, gives the neutral answer.
@@ -44,6 +49,53 @@ public:
                             float VolumeMultiplier = 1.f, float PitchMultiplier = 1.f, float StartTime = 0.f,
                             USoundConcurrency* ConcurrencySettings = nullptr,
                             const AActor* OwningActor = nullptr, bool bIsUISound = true);
+
+    // The spawn functions: each makes a new audio component that plays at once (outer: the world; not
+    // owned by an actor, so it lives while something holds it) and answers it, or answers null without
+    // a world, a sound (or a dialogue wave with a recording for the context), or an audio device. Each
+    // call is recorded on the audio device with its arguments. The 2D ones play as UI sounds; the
+    // attached ones attach the component to AttachToComponent at AttachPointName and answer null (with
+    // a warning in LogAudio) without one, and with bStopWhenAttachedToDestroyed their play ends when that
+    // component is destroyed. Concurrency, attenuation and persistence are kept on the component and
+    // change nothing: there is no mixer.
+    static UAudioComponent* SpawnSound2D(const UObject* WorldContextObject, USoundBase* Sound,
+                                         float VolumeMultiplier = 1.f, float PitchMultiplier = 1.f,
+                                         float StartTime = 0.f,
+                                         USoundConcurrency* ConcurrencySettings = nullptr,
+                                         bool bPersistAcrossLevelTransition = false,
+                                         bool bAutoDestroy = true);
+    static UAudioComponent* SpawnSoundAtLocation(const UObject* WorldContextObject, USoundBase* Sound,
+                                                 FVector Location, FRotator Rotation = FRotator::ZeroRotator,
+                                                 float VolumeMultiplier = 1.f, float PitchMultiplier = 1.f,
+                                                 float StartTime = 0.f,
+                                                 USoundAttenuation* AttenuationSettings = nullptr,
+                                                 USoundConcurrency* ConcurrencySettings = nullptr,
+                                                 bool bAutoDestroy = true);
+    static UAudioComponent* SpawnSoundAttached(
+        USoundBase* Sound, USceneComponent* AttachToComponent, FName AttachPointName = NAME_None,
+        FVector Location = FVector::ZeroVector, FRotator Rotation = FRotator::ZeroRotator,
+        EAttachLocation::Type LocationType = EAttachLocation::KeepRelativeOffset,
+        bool bStopWhenAttachedToDestroyed = false, float VolumeMultiplier = 1.f, float PitchMultiplier = 1.f,
+        float StartTime = 0.f, USoundAttenuation* AttenuationSettings = nullptr,
+        USoundConcurrency* ConcurrencySettings = nullptr, bool bAutoDestroy = true);
+    static UAudioComponent* SpawnDialogue2D(const UObject* WorldContextObject, UDialogueWave* Dialogue,
+                                            const FDialogueContext& Context, float VolumeMultiplier = 1.f,
+                                            float PitchMultiplier = 1.f, float StartTime = 0.f,
+                                            bool bAutoDestroy = true);
+    static UAudioComponent*
+    SpawnDialogueAtLocation(const UObject* WorldContextObject, UDialogueWave* Dialogue,
+                            const FDialogueContext& Context, FVector Location,
+                            FRotator Rotation = FRotator::ZeroRotator, float VolumeMultiplier = 1.f,
+                            float PitchMultiplier = 1.f, float StartTime = 0.f,
+                            USoundAttenuation* AttenuationSettings = nullptr, bool bAutoDestroy = true);
+    static UAudioComponent*
+    SpawnDialogueAttached(UDialogueWave* Dialogue, const FDialogueContext& Context,
+                          USceneComponent* AttachToComponent, FName AttachPointName = NAME_None,
+                          FVector Location = FVector::ZeroVector, FRotator Rotation = FRotator::ZeroRotator,
+                          EAttachLocation::Type LocationType = EAttachLocation::KeepRelativeOffset,
+                          bool bStopWhenAttachedToDestroyed = false, float VolumeMultiplier = 1.f,
+                          float PitchMultiplier = 1.f, float StartTime = 0.f,
+                          USoundAttenuation* AttenuationSettings = nullptr, bool bAutoDestroy = true);
 
     // Option strings ("?key=value?other"): when Options starts with "?", Result is the text after it up
     // to the next "?" and Options keeps the rest from that "?" (or becomes empty); otherwise Result is

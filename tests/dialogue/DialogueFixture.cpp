@@ -2,10 +2,13 @@
 
 #include "QuelvanSceneEvent.h"
 #include "QuelvanSceneManagerLibrary.h"
+#include "QuelvanTextBlock.h"
 #include "QuelvanWidgetFunctionLibrary.h"
 #include "object/ProcessDelegate.h"
 #include "ui/Button.h"
 #include "ui/TextBlock.h"
+
+#include <algorithm>
 
 FJournal& DialogueJournal()
 {
@@ -94,6 +97,72 @@ UTestDialogueEvent* AddTestEvent(UQuelvanDialogueEngine* Engine, const char* Lab
 }
 
 // ---------------------------------------------------------------------------------------------------------
+// Messages and sounds
+
+namespace
+{
+std::vector<FString>& RegisteredSounds()
+{
+    static std::vector<FString> Paths;
+    return Paths;
+}
+} // namespace
+
+FQuelvanDialogueEventDialogueMsgTextParameters MessageParams(const std::string& Text,
+                                                             const std::string& Talker)
+{
+    FQuelvanDialogueEventDialogueMsgTextParameters Param;
+    Param.MsgText = FText::FromString(FString(Text.c_str()));
+    Param.TalkerNameText = FText::FromString(FString(Talker.c_str()));
+    return Param;
+}
+
+UQuelvanDialogueEventDisplayDialogueMsgTextBlock*
+AddMessage(AQuelvanDialogueScene& Scene, FQuelvanDialogueEventDialogueMsgTextParameters Param,
+           const FQuelvanDialogueEventParameters& Common, bool bWaitPendingEventAction)
+{
+    UQuelvanDialogueEngine* Engine = Scene.DialogueEngineComponent.Get();
+    if (!Param.UserWidget)
+    {
+        Param.UserWidget = Scene.GetUserWidgetObject();
+    }
+    if (Param.WidgetName.IsNone())
+    {
+        Param.WidgetName = Scene.DefaultDialogueTextWidgetName;
+    }
+    auto* Event = NewObject<UQuelvanDialogueEventDisplayDialogueMsgTextBlock>(Engine);
+    Event->EventParamImpl = Param;
+    Event->SetEventParam(Common);
+    Event->bWaitPendingEventAction = bWaitPendingEventAction;
+    Engine->AddDialogueEvent(Event);
+    return Event;
+}
+
+std::string ShownText(const UQuelvanDialogueMsgTextBlock* Block)
+{
+    std::string Shown;
+    for (int32 I = 0; Block && I < Block->GetChildrenCount(); ++I)
+    {
+        const auto* Text = Cast<UQuelvanTextBlock>(Block->GetChildAt(I));
+        if (Text && Text->GetVisibility() != ESlateVisibility::Hidden && !Text->GetText().IsEmpty())
+        {
+            Shown += (Shown.empty() ? "" : "|") + Text->GetText().ToString().ToUtf8();
+        }
+    }
+    return Shown;
+}
+
+TSoftObjectPtr<USoundBase> RegisterSound(const char* Name, float Duration)
+{
+    const FString Path = FString::Printf("/Game/Sounds/%s.%s", Name, Name);
+    USoundWave* Sound = NewObject<USoundWave>(GetTransientPackage(), FName(Name));
+    Sound->Duration = Duration;
+    FAssetRegistry::RegisterObject(Path, Sound);
+    RegisteredSounds().push_back(Path);
+    return TSoftObjectPtr<USoundBase>(FSoftObjectPath(Path));
+}
+
+// ---------------------------------------------------------------------------------------------------------
 // The test scene
 
 void ATestDialogueScene::AddDialogueEvent_Implementation()
@@ -168,7 +237,9 @@ UWidgetBlueprintGeneratedClass* DialogueWidgetClass()
             {
                 UCanvasPanel* Root = Tree.ConstructWidget<UCanvasPanel>("Root");
                 Tree.RootWidget = Root;
-                Root->AddChild(Tree.ConstructWidget<UQuelvanDialogueMsgTextBlock>("Msg"));
+                // One line a page, up to 124 characters a line (fixed metrics: 10 units a character).
+                Root->AddChildToCanvas(Tree.ConstructWidget<UQuelvanDialogueMsgTextBlock>("Msg"))
+                    ->SetSize(FVector2D(1300.f, 50.f));
                 Root->AddChild(Tree.ConstructWidget<UTextBlock>("Talker"));
                 Root->AddChild(Tree.ConstructWidget<UQuelvanFlipbookWidget>("WaitClick"));
                 Root->AddChild(Tree.ConstructWidget<UQuelvanImage>("Portrait"));
@@ -222,6 +293,7 @@ void DialogueTest::SetUp()
     Settings->bEnableHistory = false;
     Settings->MaxDialogueHistory = 100;
     Settings->DefaultDialogueWidgetClass.Reset();
+    SetUpSettings(*Settings);
 
     GameInstance = NewObject<UGameInstance>();
     GameInstance->Init();
@@ -248,6 +320,11 @@ void DialogueTest::TearDown()
     GameInstance = nullptr;
     Viewport = nullptr;
     FProcessDelegates::ResetAll();
+    for (const FString& Path : RegisteredSounds())
+    {
+        FAssetRegistry::Unregister(Path);
+    }
+    RegisteredSounds().clear();
     CollectGarbage();
 }
 
@@ -268,6 +345,21 @@ FJournal DialogueTest::Frame(float DeltaSeconds)
 void DialogueTest::Settle(int32 MaxFrames)
 {
     for (int32 I = 0; I < MaxFrames && !Manager->SceneEventList.empty(); ++I)
+    {
+        Frames(1);
+    }
+    TakeDialogueJournal();
+}
+
+void DialogueTest::RunUntilRemoved(const AQuelvanSceneBase* Scene, int32 MaxFrames)
+{
+    const auto Stacked = [this, Scene]
+    {
+        return std::any_of(Manager->SceneStack.begin(), Manager->SceneStack.end(),
+                           [Scene](const TObjectPtr<AQuelvanSceneBase>& Entry)
+                           { return Entry.Get() == Scene; });
+    };
+    for (int32 I = 0; I < MaxFrames && (Stacked() || !Manager->SceneEventList.empty()); ++I)
     {
         Frames(1);
     }
@@ -300,6 +392,11 @@ std::vector<std::string> DialogueTest::Stack() const
 UUserWidget* DialogueTest::MakeDialogueWidget()
 {
     return Hold(CreateWidget<UUserWidget>(Player, DialogueWidgetClass()));
+}
+
+UQuelvanDialogueSystem* DialogueTest::DialogueSystem() const
+{
+    return GameInstance->GetSubsystem<UQuelvanDialogueSystem>();
 }
 
 UWidget* DialogueTest::FindWidget(UUserWidget* Widget, const char* Name) const

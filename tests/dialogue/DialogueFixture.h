@@ -15,7 +15,10 @@
 //   the buttons' outer user widget, therefore hides "Choices" and not the dialogue;
 // - dialogue scene classes (MakeDialogueSceneClass) below ATestDialogueScene, whose AddDialogueEvent runs
 //   the script the test gives, with WBP_Dialogue as widget class, "WaitClick" as wait-click widget,
-//   "Msg" and "Talker" as default message and talker widgets;
+//   "Msg" and "Talker" as default message and talker widgets. "Msg" is 1300 by 50 units: with the fixed
+//   metrics every line is a page of up to 124 characters;
+// - message events (MessageParams, AddMessage) made as the message factories make them, what a message
+//   block shows (ShownText), sound assets (RegisterSound) and the game instance's dialogue system;
 // - the test event kind UTestDialogueEvent (AddTestEvent): it displays on its first tick (with the common
 //   lists, SetupWidgets(true)) and is ready after TicksToReady of its ticks (1: on its first), or, with
 //   TicksToReady 0, once the test sets bReady; it writes what happens to it to the journal;
@@ -23,13 +26,16 @@
 //   events did (Frame answers what one frame wrote), and Hold to keep objects for the test's checks.
 //
 // Each test starts with the runtime settings at their defaults, no process-wide listener bound, an empty
-// audio record and fixed font metrics (10 units a character, 20 high).
+// audio record (the device on) and fixed font metrics (10 units a character, 20 high); its sound assets are
+// unregistered at its end.
 
 #include "QuelvanButtonUserWidget.h"
 #include "QuelvanDialogueEngine.h"
+#include "QuelvanDialogueEventDisplayDialogueMsgTextBlock.h"
 #include "QuelvanDialogueMsgTextBlock.h"
 #include "QuelvanDialogueRuntimeSettings.h"
 #include "QuelvanDialogueScene.h"
+#include "QuelvanDialogueSystem.h"
 #include "QuelvanFlipbookWidget.h"
 #include "QuelvanImage.h"
 #include "QuelvanSceneManager.h"
@@ -151,6 +157,24 @@ AddTestEvent(AQuelvanDialogueScene& Scene, const char* Label, int32 TicksToReady
     return AddTestEvent(Scene.DialogueEngineComponent.Get(), Label, TicksToReady, Param);
 }
 
+// Message parameters for the dialogue widget's message block: the text (plain and typed, as the
+// parameters' defaults have it) and the talker's name. UserWidget and WidgetName are left for AddMessage.
+FQuelvanDialogueEventDialogueMsgTextParameters MessageParams(const std::string& Text,
+                                                             const std::string& Talker = std::string());
+// Makes a message event with the scene's engine as outer, as the message factories do: its parameters
+// (UserWidget: the scene's own user widget when they name none; WidgetName: the scene's
+// DefaultDialogueTextWidgetName when None), the common parameters and the wait flag, and appends it.
+UQuelvanDialogueEventDisplayDialogueMsgTextBlock*
+AddMessage(AQuelvanDialogueScene& Scene, FQuelvanDialogueEventDialogueMsgTextParameters Param,
+           const FQuelvanDialogueEventParameters& Common = FQuelvanDialogueEventParameters(),
+           bool bWaitPendingEventAction = true);
+// What the block shows: the texts of its text widgets that are not hidden and not empty, in child order,
+// joined by "|". Only the widgets' own state is read.
+std::string ShownText(const UQuelvanDialogueMsgTextBlock* Block);
+// A sound asset at "/Game/Sounds/<Name>.<Name>" of that duration, registered (and so held) until the
+// test ends; the soft pointer that names it.
+TSoftObjectPtr<USoundBase> RegisterSound(const char* Name, float Duration);
+
 class DialogueTest : public ::testing::Test
 {
 protected:
@@ -158,6 +182,9 @@ protected:
 
     void SetUp() override;
     void TearDown() override;
+    // Runs in SetUp with the runtime settings at their defaults, before the game instance starts (so
+    // before its dialogue system reads bEnableHistory).
+    virtual void SetUpSettings(UQuelvanDialogueRuntimeSettings& /*Settings*/) {}
 
     void Frames(int32 Count, float DeltaSeconds = FrameSeconds);
     // One frame; answers what it wrote to the journal.
@@ -170,6 +197,9 @@ protected:
     // Pushes and runs frames until the push is over and the scene is the top with an empty queue. The
     // last of them is the frame in which the first event took its first tick.
     ATestDialogueScene* PushAndSettle(UClass* SceneClass);
+    // Frames until the scene is off the stack and the queue is empty (at most MaxFrames), as when its
+    // dialogue has ended; the journal is emptied.
+    void RunUntilRemoved(const AQuelvanSceneBase* Scene, int32 MaxFrames = 100);
     // The labels of the stacked scenes, bottom first.
     std::vector<std::string> Stack() const;
 
@@ -180,6 +210,8 @@ protected:
         return Cast<T>(FindWidget(Widget, Name));
     }
     UWidget* FindWidget(UUserWidget* Widget, const char* Name) const;
+    // The dialogue system of the fixture's game instance.
+    UQuelvanDialogueSystem* DialogueSystem() const;
 
     // Keeps the object in memory for the test's checks, as a script's reference would.
     template <typename T> T* Hold(T* Object)

@@ -23,6 +23,7 @@ TEST(DialogueParametersTest, EachStructureHasItsVisibilitySwitchesAndTheSharedDe
 {
     const FVisibilityDefaults Cases[] = {
         {"text block", FQuelvanDialogueEventTextBlockParameters(), true},
+        {"message", FQuelvanDialogueEventDialogueMsgTextParameters(), true},
         {"image", FQuelvanDialogueEventImageParameters(), false},
         {"flipbook", FQuelvanDialogueEventFlipbookParameters(), false},
         {"wait click", FQuelvanDialogueEventWaitClickParameters(), false},
