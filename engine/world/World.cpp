@@ -281,7 +281,12 @@ void UWorld::TickWorlds(float DeltaSeconds)
 {
     // Travels asked for during the last frame load their maps before anything ticks.
     FMapTravel::ProcessPendingTravel();
-    std::vector<FWeakObjectPtr> Worlds = KnownWorlds();
+    // A snapshot, since a world's tick may make or destroy worlds. Its buffer is kept between frames, so
+    // that a frame allocates nothing; a nested call finds it taken and makes its own.
+    static std::vector<FWeakObjectPtr> Spare;
+    std::vector<FWeakObjectPtr> Worlds;
+    Worlds.swap(Spare);
+    Worlds.assign(KnownWorlds().begin(), KnownWorlds().end());
     for (const FWeakObjectPtr& Weak : Worlds)
     {
         if (UWorld* World = static_cast<UWorld*>(Weak.Get()); World && World->HasBegunPlay())
@@ -289,6 +294,8 @@ void UWorld::TickWorlds(float DeltaSeconds)
             World->Tick(LEVELTICK_All, DeltaSeconds);
         }
     }
+    Worlds.clear();
+    Spare.swap(Worlds);
 }
 
 std::vector<UWorld*> UWorld::GetWorlds()
