@@ -1,0 +1,34 @@
+#pragma once
+
+#include "QuelvanDialogueEvent.h"
+#include "QuelvanSceneEvent.h"
+
+struct FQuelvanDialogueEventPopSceneParameters : FQuelvanDialogueEventImplementParameters
+{
+};
+
+// Pops the top of the dialogue scene's manager's stack (the dialogue scene itself, while its dialogue
+// runs) and finishes when the pop is over.
+class UQuelvanDialogueEventPopScene : public UQuelvanDialogueEvent
+{
+    DECLARE_UCLASS(UQuelvanDialogueEventPopScene, UQuelvanDialogueEvent, "/Script/QuelvanDialogue")
+
+public:
+    FQuelvanDialogueEventPopSceneParameters EventParamImpl;
+    // Before the request, after it, and when the event finishes; each twin right after.
+    FOnQuelvanDialogueEventNotify OnDialogueEventPreStart;
+    FOnQuelvanDialogueEventNotify OnDialogueEventPreStartNative;
+    FOnQuelvanDialogueEventNotify OnDialogueEventStart;
+    FOnQuelvanDialogueEventNotify OnDialogueEventStartNative;
+    FOnQuelvanDialogueEventNotify OnDialogueEventFinished;
+    FOnQuelvanDialogueEventNotify OnDialogueEventFinishedNative;
+    // The pop the manager queued.
+    TWeakObjectPtr<UQuelvanSceneEvent> SceneEventWeakPtr;
+
+    FQuelvanDialogueEventPopSceneParameters GetEventParamImpl() const { return EventParamImpl; }
+
+    // See ProcessSceneRequestTick; the engine keeps ticking.
+    void ProcessTick(float DeltaTime) override;
+    // The base finish, then OnDialogueEventFinished and its twin.
+    void Finish(bool bCleanup) override;
+};
