@@ -25,6 +25,5 @@ void UQuelvanDialogueEventChangeScene::ProcessTick(float /*DeltaTime*/)
 void UQuelvanDialogueEventChangeScene::Finish(bool bCleanup)
 {
     UQuelvanDialogueEvent::Finish(bCleanup);
-    OnDialogueEventFinished.Broadcast(this);
-    OnDialogueEventFinishedNative.Broadcast(this);
+    TellFinished(this);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuelvanDialogueEvent.h"
+#include "QuelvanDialogueEventNotifications.h"
 #include "QuelvanDialogueScene.h"
 #include "QuelvanSceneEvent.h"
 
@@ -16,19 +17,14 @@ struct FQuelvanDialogueEventChangeSceneParameters : FQuelvanDialogueEventImpleme
 // is replaced, for the rest of that scene's life. A change the manager refuses (a class that is null or
 // no dialogue-scene class, a cached scene that is running, a failed spawn) finishes at once and leaves
 // the engine running, so the dialogue goes on with its next event.
-class UQuelvanDialogueEventChangeScene : public UQuelvanDialogueEvent
+class UQuelvanDialogueEventChangeScene
+    : public UQuelvanDialogueEvent,
+      public TQuelvanDialogueEventNotifications<FOnQuelvanDialogueEventNotify>
 {
     DECLARE_UCLASS(UQuelvanDialogueEventChangeScene, UQuelvanDialogueEvent, "/Script/QuelvanDialogue")
 
 public:
     FQuelvanDialogueEventChangeSceneParameters EventParamImpl;
-    // Before the request, after it, and when the event finishes; each twin right after.
-    FOnQuelvanDialogueEventNotify OnDialogueEventPreStart;
-    FOnQuelvanDialogueEventNotify OnDialogueEventPreStartNative;
-    FOnQuelvanDialogueEventNotify OnDialogueEventStart;
-    FOnQuelvanDialogueEventNotify OnDialogueEventStartNative;
-    FOnQuelvanDialogueEventNotify OnDialogueEventFinished;
-    FOnQuelvanDialogueEventNotify OnDialogueEventFinishedNative;
     // The change the manager queued.
     TWeakObjectPtr<UQuelvanSceneEvent> SceneEventWeakPtr;
 

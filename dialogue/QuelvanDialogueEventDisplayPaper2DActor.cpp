@@ -3,7 +3,5 @@
 void UQuelvanDialogueEventDisplayPaper2DActor::Finish(bool bCleanup)
 {
     UQuelvanDialogueEventActor::Finish(bCleanup);
-    AActor* Actor = TargetActorWeakPtr.Get();
-    OnDialogueEventFinished.Broadcast(this, Actor);
-    OnDialogueEventFinishedNative.Broadcast(this, Actor);
+    TellFinished(this, TargetActorWeakPtr.Get());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuelvanDialogueEventActor.h"
+#include "QuelvanDialogueEventNotifications.h"
 #include "core/Color.h"
 
 // A paper actor: the actor parameters and the tint of its sprite.
@@ -14,19 +15,14 @@ struct FQuelvanDialogueEventPaper2DActorParameters : FQuelvanDialogueEventActorI
 // component class on their first tick (finishing at once, with cleanup and no notifications, when there
 // is none), broadcast the pre-start and start notifications around the display, and show the actor only
 // when their asset is already in memory: a paper asset is never loaded for them.
-class UQuelvanDialogueEventDisplayPaper2DActor : public UQuelvanDialogueEventActor
+class UQuelvanDialogueEventDisplayPaper2DActor
+    : public UQuelvanDialogueEventActor,
+      public TQuelvanDialogueEventNotifications<FOnQuelvanDialogueActorEvent>
 {
     DECLARE_UCLASS(UQuelvanDialogueEventDisplayPaper2DActor, UQuelvanDialogueEventActor,
                    "/Script/QuelvanDialogue")
 
 public:
-    // Before the display, after it, and when the event finishes, with the actor; each twin right after.
-    FOnQuelvanDialogueActorEvent OnDialogueEventPreStart;
-    FOnQuelvanDialogueActorEvent OnDialogueEventPreStartNative;
-    FOnQuelvanDialogueActorEvent OnDialogueEventStart;
-    FOnQuelvanDialogueActorEvent OnDialogueEventStartNative;
-    FOnQuelvanDialogueActorEvent OnDialogueEventFinished;
-    FOnQuelvanDialogueActorEvent OnDialogueEventFinishedNative;
     // The actor, once found.
     TWeakObjectPtr<AActor> TargetActorWeakPtr;
 
@@ -40,19 +36,13 @@ protected:
     void DisplayPaper2D(const FQuelvanDialogueEventPaper2DActorParameters& Param, bool bAssetInMemory,
                         TApply&& ApplyAsset)
     {
+        TellPreStart(this, TargetActorWeakPtr.Get());
         AActor* Actor = TargetActorWeakPtr.Get();
-        OnDialogueEventPreStart.Broadcast(this, Actor);
-        OnDialogueEventPreStartNative.Broadcast(this, Actor);
-        OnAnyDialogueEventPreStart.Broadcast(this);
-        Actor = TargetActorWeakPtr.Get();
         if (Actor && bAssetInMemory)
         {
             ApplyAsset(*Actor);
             ShowActor(Actor, Param);
         }
-        Actor = TargetActorWeakPtr.Get();
-        OnDialogueEventStart.Broadcast(this, Actor);
-        OnDialogueEventStartNative.Broadcast(this, Actor);
-        OnAnyDialogueEventStart.Broadcast(this);
+        TellStart(this, TargetActorWeakPtr.Get());
     }
 };

@@ -14,9 +14,7 @@ void UQuelvanDialogueEventDisplaySkeletalMeshActor::ProcessPendingAction(
 void UQuelvanDialogueEventDisplaySkeletalMeshActor::Finish(bool bCleanup)
 {
     UQuelvanDialogueEventActor::Finish(bCleanup);
-    AActor* Actor = TargetActorWeakPtr.Get();
-    OnDialogueEventFinished.Broadcast(this, Actor);
-    OnDialogueEventFinishedNative.Broadcast(this, Actor);
+    TellFinished(this, TargetActorWeakPtr.Get());
 }
 
 bool UQuelvanDialogueEventDisplaySkeletalMeshActor::IsReadyToFinish()
@@ -34,13 +32,8 @@ bool UQuelvanDialogueEventDisplaySkeletalMeshActor::IsReadyToFinish()
 void UQuelvanDialogueEventDisplaySkeletalMeshActor::Display()
 {
     const FQuelvanDialogueEventSkeletalMeshActorParameters& Param = EventParamImpl;
-    AActor* Actor = TargetActorWeakPtr.Get();
-    OnDialogueEventPreStart.Broadcast(this, Actor);
-    OnDialogueEventPreStartNative.Broadcast(this, Actor);
-    OnAnyDialogueEventPreStart.Broadcast(this);
-
-    Actor = TargetActorWeakPtr.Get();
-    if (Actor)
+    TellPreStart(this, TargetActorWeakPtr.Get());
+    if (AActor* Actor = TargetActorWeakPtr.Get())
     {
         if (USkeletalMeshComponent* Component = Actor->FindComponentByClass<USkeletalMeshComponent>())
         {
@@ -67,8 +60,5 @@ void UQuelvanDialogueEventDisplaySkeletalMeshActor::Display()
         ShowActor(Actor, Param);
     }
 
-    Actor = TargetActorWeakPtr.Get();
-    OnDialogueEventStart.Broadcast(this, Actor);
-    OnDialogueEventStartNative.Broadcast(this, Actor);
-    OnAnyDialogueEventStart.Broadcast(this);
+    TellStart(this, TargetActorWeakPtr.Get());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuelvanDialogueEventActor.h"
+#include "QuelvanDialogueEventNotifications.h"
 #include "world/SkeletalMeshComponent.h"
 
 struct FQuelvanDialogueEventSkeletalMeshActorParameters : FQuelvanDialogueEventActorImplementParameters
@@ -23,20 +24,15 @@ struct FQuelvanDialogueEventSkeletalMeshActorParameters : FQuelvanDialogueEventA
 // component plays whether or not the event names a mesh or an animation: without an animation it replays
 // the single-node animation it had. An animation that does not loop holds the event, while it waits,
 // until it stops playing.
-class UQuelvanDialogueEventDisplaySkeletalMeshActor : public UQuelvanDialogueEventActor
+class UQuelvanDialogueEventDisplaySkeletalMeshActor
+    : public UQuelvanDialogueEventActor,
+      public TQuelvanDialogueEventNotifications<FOnQuelvanDialogueActorEvent>
 {
     DECLARE_UCLASS(UQuelvanDialogueEventDisplaySkeletalMeshActor, UQuelvanDialogueEventActor,
                    "/Script/QuelvanDialogue")
 
 public:
     FQuelvanDialogueEventSkeletalMeshActorParameters EventParamImpl;
-    // Before the display, after it, and when the event finishes, with the actor; each twin right after.
-    FOnQuelvanDialogueActorEvent OnDialogueEventPreStart;
-    FOnQuelvanDialogueActorEvent OnDialogueEventPreStartNative;
-    FOnQuelvanDialogueActorEvent OnDialogueEventStart;
-    FOnQuelvanDialogueActorEvent OnDialogueEventStartNative;
-    FOnQuelvanDialogueActorEvent OnDialogueEventFinished;
-    FOnQuelvanDialogueActorEvent OnDialogueEventFinishedNative;
     // The actor, once found.
     TWeakObjectPtr<AActor> TargetActorWeakPtr;
 

@@ -11,6 +11,5 @@ void UQuelvanDialogueEventPopScene::ProcessTick(float /*DeltaTime*/)
 void UQuelvanDialogueEventPopScene::Finish(bool bCleanup)
 {
     UQuelvanDialogueEvent::Finish(bCleanup);
-    OnDialogueEventFinished.Broadcast(this);
-    OnDialogueEventFinishedNative.Broadcast(this);
+    TellFinished(this);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuelvanDialogueEvent.h"
+#include "QuelvanDialogueEventNotifications.h"
 #include "QuelvanSceneEvent.h"
 
 struct FQuelvanDialogueEventPopSceneParameters : FQuelvanDialogueEventImplementParameters
@@ -9,19 +10,13 @@ struct FQuelvanDialogueEventPopSceneParameters : FQuelvanDialogueEventImplementP
 
 // Pops the top of the dialogue scene's manager's stack (the dialogue scene itself, while its dialogue
 // runs) and finishes when the pop is over.
-class UQuelvanDialogueEventPopScene : public UQuelvanDialogueEvent
+class UQuelvanDialogueEventPopScene : public UQuelvanDialogueEvent,
+                                      public TQuelvanDialogueEventNotifications<FOnQuelvanDialogueEventNotify>
 {
     DECLARE_UCLASS(UQuelvanDialogueEventPopScene, UQuelvanDialogueEvent, "/Script/QuelvanDialogue")
 
 public:
     FQuelvanDialogueEventPopSceneParameters EventParamImpl;
-    // Before the request, after it, and when the event finishes; each twin right after.
-    FOnQuelvanDialogueEventNotify OnDialogueEventPreStart;
-    FOnQuelvanDialogueEventNotify OnDialogueEventPreStartNative;
-    FOnQuelvanDialogueEventNotify OnDialogueEventStart;
-    FOnQuelvanDialogueEventNotify OnDialogueEventStartNative;
-    FOnQuelvanDialogueEventNotify OnDialogueEventFinished;
-    FOnQuelvanDialogueEventNotify OnDialogueEventFinishedNative;
     // The pop the manager queued.
     TWeakObjectPtr<UQuelvanSceneEvent> SceneEventWeakPtr;
 

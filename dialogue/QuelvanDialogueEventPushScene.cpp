@@ -61,6 +61,5 @@ void UQuelvanDialogueEventPushScene::ListenForBackToTop(AQuelvanDialogueScene& S
 void UQuelvanDialogueEventPushScene::Finish(bool bCleanup)
 {
     UQuelvanDialogueEvent::Finish(bCleanup);
-    OnDialogueEventFinished.Broadcast(this);
-    OnDialogueEventFinishedNative.Broadcast(this);
+    TellFinished(this);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuelvanDialogueEvent.h"
+#include "QuelvanDialogueEventNotifications.h"
 #include "QuelvanDialogueScene.h"
 #include "QuelvanSceneEvent.h"
 
@@ -21,19 +22,14 @@ struct FQuelvanDialogueEventPushSceneParameters : FQuelvanDialogueEventImplement
 // The handler listens only while the event runs: the tick that finishes the event removes it, so a later
 // return to the top (a scene the game pushes over the dialogue) neither starts the engine nor shows a
 // widget a script hid.
-class UQuelvanDialogueEventPushScene : public UQuelvanDialogueEvent
+class UQuelvanDialogueEventPushScene
+    : public UQuelvanDialogueEvent,
+      public TQuelvanDialogueEventNotifications<FOnQuelvanDialogueEventNotify>
 {
     DECLARE_UCLASS(UQuelvanDialogueEventPushScene, UQuelvanDialogueEvent, "/Script/QuelvanDialogue")
 
 public:
     FQuelvanDialogueEventPushSceneParameters EventParamImpl;
-    // Before the request, after it, and when the event finishes; each twin right after.
-    FOnQuelvanDialogueEventNotify OnDialogueEventPreStart;
-    FOnQuelvanDialogueEventNotify OnDialogueEventPreStartNative;
-    FOnQuelvanDialogueEventNotify OnDialogueEventStart;
-    FOnQuelvanDialogueEventNotify OnDialogueEventStartNative;
-    FOnQuelvanDialogueEventNotify OnDialogueEventFinished;
-    FOnQuelvanDialogueEventNotify OnDialogueEventFinishedNative;
     // The push the manager queued.
     TWeakObjectPtr<UQuelvanSceneEvent> SceneEventWeakPtr;
 

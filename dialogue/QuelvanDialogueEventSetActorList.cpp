@@ -17,13 +17,9 @@ void UQuelvanDialogueEventSetActorList::ProcessTick(float /*DeltaTime*/)
 
 void UQuelvanDialogueEventSetActorList::Display()
 {
-    OnDialogueEventPreStart.Broadcast(this);
-    OnDialogueEventPreStartNative.Broadcast(this);
-    OnAnyDialogueEventPreStart.Broadcast(this);
+    TellPreStart(this);
     UQuelvanDialogueFunctionLibrary::SetActorListImpl(this, EventParamImpl);
-    OnDialogueEventStart.Broadcast(this);
-    OnDialogueEventStartNative.Broadcast(this);
-    OnAnyDialogueEventStart.Broadcast(this);
+    TellStart(this);
 }
 
 void UQuelvanDialogueEventSetActorList::ProcessPendingAction(
@@ -45,6 +41,5 @@ void UQuelvanDialogueEventSetActorList::ProcessPendingAction(
 void UQuelvanDialogueEventSetActorList::Finish(bool bCleanup)
 {
     UQuelvanDialogueEventActor::Finish(bCleanup);
-    OnDialogueEventFinished.Broadcast(this);
-    OnDialogueEventFinishedNative.Broadcast(this);
+    TellFinished(this);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuelvanDialogueEventActor.h"
+#include "QuelvanDialogueEventNotifications.h"
 
 #include <vector>
 
@@ -19,19 +20,14 @@ struct FQuelvanDialogueEventSetActorListParameters
 // Shows or hides a list of actors found by name on its first tick (SetActorListImpl), and hides them in
 // its pending action. Actors without a root component are skipped both ways. The common lists are hidden
 // by the pending action but never shown.
-class UQuelvanDialogueEventSetActorList : public UQuelvanDialogueEventActor
+class UQuelvanDialogueEventSetActorList
+    : public UQuelvanDialogueEventActor,
+      public TQuelvanDialogueEventNotifications<FOnQuelvanDialogueEventNotify>
 {
     DECLARE_UCLASS(UQuelvanDialogueEventSetActorList, UQuelvanDialogueEventActor, "/Script/QuelvanDialogue")
 
 public:
     FQuelvanDialogueEventSetActorListParameters EventParamImpl;
-    // Before the visibilities change, after, and when the event finishes; each twin right after.
-    FOnQuelvanDialogueEventNotify OnDialogueEventPreStart;
-    FOnQuelvanDialogueEventNotify OnDialogueEventPreStartNative;
-    FOnQuelvanDialogueEventNotify OnDialogueEventStart;
-    FOnQuelvanDialogueEventNotify OnDialogueEventStartNative;
-    FOnQuelvanDialogueEventNotify OnDialogueEventFinished;
-    FOnQuelvanDialogueEventNotify OnDialogueEventFinishedNative;
 
     FQuelvanDialogueEventSetActorListParameters GetEventParamImpl() const { return EventParamImpl; }
 

@@ -18,13 +18,9 @@ void UQuelvanDialogueEventSetWidgetList::ProcessTick(float /*DeltaTime*/)
 
 void UQuelvanDialogueEventSetWidgetList::Display()
 {
-    OnDialogueEventPreStart.Broadcast(this);
-    OnDialogueEventPreStartNative.Broadcast(this);
-    OnAnyDialogueEventPreStart.Broadcast(this);
+    TellPreStart(this);
     UQuelvanDialogueFunctionLibrary::SetWidgetListImpl(this, EventParamImpl);
-    OnDialogueEventStart.Broadcast(this);
-    OnDialogueEventStartNative.Broadcast(this);
-    OnAnyDialogueEventStart.Broadcast(this);
+    TellStart(this);
 }
 
 void UQuelvanDialogueEventSetWidgetList::ProcessPendingAction(
@@ -45,6 +41,5 @@ void UQuelvanDialogueEventSetWidgetList::ProcessPendingAction(
 void UQuelvanDialogueEventSetWidgetList::Finish(bool bCleanup)
 {
     UQuelvanDialogueEventWidget::Finish(bCleanup);
-    OnDialogueEventFinished.Broadcast(this);
-    OnDialogueEventFinishedNative.Broadcast(this);
+    TellFinished(this);
 }

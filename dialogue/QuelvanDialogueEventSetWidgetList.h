@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuelvanDialogueEngine.h"
+#include "QuelvanDialogueEventNotifications.h"
 #include "QuelvanDialogueEventWidget.h"
 
 #include <vector>
@@ -18,19 +19,14 @@ struct FQuelvanDialogueEventSetWidgetListParameters
 
 // Sets the visibility of a list of named widgets on its first tick (SetWidgetListImpl), and hides them
 // again in its pending action. The common lists are hidden by the pending action but never shown.
-class UQuelvanDialogueEventSetWidgetList : public UQuelvanDialogueEventWidget
+class UQuelvanDialogueEventSetWidgetList
+    : public UQuelvanDialogueEventWidget,
+      public TQuelvanDialogueEventNotifications<FOnQuelvanDialogueEventNotify>
 {
     DECLARE_UCLASS(UQuelvanDialogueEventSetWidgetList, UQuelvanDialogueEventWidget, "/Script/QuelvanDialogue")
 
 public:
     FQuelvanDialogueEventSetWidgetListParameters EventParamImpl;
-    // Before the visibilities change, after, and when the event finishes; each twin right after.
-    FOnQuelvanDialogueEventNotify OnDialogueEventPreStart;
-    FOnQuelvanDialogueEventNotify OnDialogueEventPreStartNative;
-    FOnQuelvanDialogueEventNotify OnDialogueEventStart;
-    FOnQuelvanDialogueEventNotify OnDialogueEventStartNative;
-    FOnQuelvanDialogueEventNotify OnDialogueEventFinished;
-    FOnQuelvanDialogueEventNotify OnDialogueEventFinishedNative;
 
     FQuelvanDialogueEventSetWidgetListParameters GetEventParamImpl() const { return EventParamImpl; }
 

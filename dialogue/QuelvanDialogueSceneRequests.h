@@ -19,13 +19,9 @@ template <typename TEvent, typename TRequest> void ProcessSceneRequestTick(TEven
         AQuelvanSceneManager* Manager = Scene ? Scene->GetSceneManager() : nullptr;
         if (Manager && Manager->SceneEventList.empty())
         {
-            Event.OnDialogueEventPreStart.Broadcast(&Event);
-            Event.OnDialogueEventPreStartNative.Broadcast(&Event);
-            UQuelvanDialogueEvent::OnAnyDialogueEventPreStart.Broadcast(&Event);
+            Event.TellPreStart(&Event);
             Event.SceneEventWeakPtr = Request(*Manager, *Scene);
-            Event.OnDialogueEventStart.Broadcast(&Event);
-            Event.OnDialogueEventStartNative.Broadcast(&Event);
-            UQuelvanDialogueEvent::OnAnyDialogueEventStart.Broadcast(&Event);
+            Event.TellStart(&Event);
             Event.SetState(1);
         }
     }
