@@ -44,7 +44,7 @@ TEST_F(DialogueFunctionLibraryTest, AControllersQueueIsItsOwnElseItsPlayerStates
 
 TEST_F(DialogueFunctionLibraryTest, ActorsAreFoundByNameAndComponentClass)
 {
-    const auto Find = [this](const UObject* Context, const char* Name, UClass* ComponentClass)
+    const auto Find = [](const UObject* Context, const char* Name, UClass* ComponentClass)
     {
         return UQuelvanDialogueFunctionLibrary::GetActorFromNameWithComponent(Context, FName(Name),
                                                                               ComponentClass);
