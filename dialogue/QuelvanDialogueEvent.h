@@ -10,11 +10,15 @@
 
 class AQuelvanDialogueScene;
 class UQuelvanDialogueEngine;
+class UQuelvanDialogueEvent;
 class UQuelvanTweenEvent;
 class UWidget;
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnQuelvanDialogueWaitPendingActionFinished,
                                             FQuelvanDialogueEventWaitPendingActionParameters, Param);
+// The start and finish notifications of the kinds that tell only which event it is.
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnQuelvanDialogueEventNotify, UQuelvanDialogueEvent*,
+                                            InDialogueEvent);
 // A script's readiness condition: it sets Output, which is preset to true.
 DECLARE_DYNAMIC_DELEGATE_OneParam(FQuelvanGetBool, bool&, Output);
 DECLARE_DELEGATE_OneParam(FQuelvanGetBoolNative, bool&);

@@ -1,9 +1,18 @@
 #include "QuelvanDialogueFunctionLibrary.h"
 
+#include "QuelvanDialogueEventSetActorList.h"
+#include "QuelvanDialogueEventSetWidgetList.h"
+#include "QuelvanDialogueQueueComponent.h"
 #include "QuelvanDialogueRuntimeSettings.h"
 #include "QuelvanDialogueSystem.h"
+#include "QuelvanDialogueWidgetAppliers.h"
+#include "QuelvanWidgetFunctionLibrary.h"
+#include "core/Log.h"
+#include "world/EngineUtils.h"
 #include "world/GameInstance.h"
+#include "world/GameStateBase.h"
 #include "world/GameplayStatics.h"
+#include "world/PlayerState.h"
 
 UQuelvanDialogueSystem* UQuelvanDialogueFunctionLibrary::GetDialogueSystem(const UObject* WorldContextObject)
 {
@@ -58,4 +67,84 @@ void UQuelvanDialogueFunctionLibrary::ReloadRuntimeSettings(const UObject* World
             WorldContextObject,
             System->IsSkipEvent() ? Settings->GlobalTimeDilationForSkipEvent : Settings->GlobalTimeDilation);
     }
+}
+
+UQuelvanDialogueQueueComponent* UQuelvanDialogueFunctionLibrary::GetDialogueQueue(const UObject* InOwner)
+{
+    const AActor* Owner = Cast<AActor>(InOwner);
+    if (!Owner)
+    {
+        return nullptr;
+    }
+    if (auto* Queue = Owner->FindComponentByClass<UQuelvanDialogueQueueComponent>())
+    {
+        return Queue;
+    }
+    const AController* Controller = Cast<AController>(Owner);
+    if (!Controller)
+    {
+        return nullptr;
+    }
+    if (const APlayerState* PlayerState = Controller->GetPlayerState())
+    {
+        if (auto* Queue = PlayerState->FindComponentByClass<UQuelvanDialogueQueueComponent>())
+        {
+            return Queue;
+        }
+    }
+    const UWorld* World = Controller->GetWorld();
+    const AGameStateBase* GameState = World ? World->GetGameState() : nullptr;
+    return GameState ? GameState->FindComponentByClass<UQuelvanDialogueQueueComponent>() : nullptr;
+}
+
+AActor* UQuelvanDialogueFunctionLibrary::GetActorFromNameWithComponent(
+    const UObject* InWorldContextObject, FName ActorName, TSubclassOf<UActorComponent> ActorComponentClass)
+{
+    UClass* ComponentClass = ActorComponentClass.Get();
+    const UWorld* World = InWorldContextObject ? InWorldContextObject->GetWorld() : nullptr;
+    if (!ComponentClass || !ComponentClass->IsChildOf(UActorComponent::StaticClass()) || !World)
+    {
+        return nullptr;
+    }
+    for (TActorIterator<AActor> It(World); It; ++It)
+    {
+        if (It->GetFName() == ActorName && It->FindComponentByClass(ComponentClass))
+        {
+            return *It;
+        }
+    }
+    return nullptr;
+}
+
+void UQuelvanDialogueFunctionLibrary::SetActorListImpl(
+    const UObject* WorldContextObject, const FQuelvanDialogueEventSetActorListParameters& InActorListParam)
+{
+    for (const FQuelvanDialogueEventSetActorParameters& Entry : InActorListParam.ActorParamList)
+    {
+        UQuelvanDialogueEventActor::SetActorVisibility(
+            GetActorFromNameWithComponent(WorldContextObject, Entry.ActorName, Entry.ActorComponentClass),
+            Entry.bVisible, Entry.bVisibilityPropagateToChildren);
+    }
+}
+
+void UQuelvanDialogueFunctionLibrary::SetWidgetListImpl(
+    const UObject* /*WorldContextObject*/,
+    const FQuelvanDialogueEventSetWidgetListParameters& InWidgetListParam)
+{
+    for (const FQuelvanDialogueEventSetWidgetParameters& Entry : InWidgetListParam.WidgetParamList)
+    {
+        if (UWidget* Widget = UQuelvanWidgetFunctionLibrary::GetWidgetFromNameRecursively(
+                Entry.UserWidget.Get(), Entry.WidgetName))
+        {
+            ApplyWidgetVisibilityParam(Widget, Entry.SlateVisibility, Entry, false);
+        }
+    }
+}
+
+void UQuelvanDialogueFunctionLibrary::MessageWarning(const FText& InMsg, const FText& InNotifyMsg)
+{
+    // Opened on first use and kept for the life of the program.
+    static FMessageLog Log(FName("QuelvanDialoguePlugin"));
+    Log.Warning(InMsg);
+    Log.Notify(InNotifyMsg, EMessageSeverity::Info, false);
 }

@@ -12,6 +12,8 @@ struct FAssetEntry
 {
     TObjectPtr<UObject> Object;
     FAssetRegistry::FFactory Factory;
+    // In memory: Get answers the object only then.
+    bool bLoaded = false;
 };
 
 struct FAssetState
@@ -112,11 +114,12 @@ UObject* FSoftObjectPath::TryLoad() const
     return IsNull() ? nullptr : FAssetRegistry::Load(AssetPath);
 }
 
-void FAssetRegistry::RegisterObject(const FString& Path, UObject* Object)
+void FAssetRegistry::RegisterObject(const FString& Path, UObject* Object, bool bLoaded)
 {
     FAssetEntry& E = ReadyAssetState().Assets[FSoftObjectPath::Normalise(Path)];
     E.Object = Object;
     E.Factory = nullptr;
+    E.bLoaded = bLoaded;
 }
 
 void FAssetRegistry::RegisterFactory(const FString& Path, FFactory Factory)
@@ -124,6 +127,7 @@ void FAssetRegistry::RegisterFactory(const FString& Path, FFactory Factory)
     FAssetEntry& E = ReadyAssetState().Assets[FSoftObjectPath::Normalise(Path)];
     E.Object = nullptr;
     E.Factory = std::move(Factory);
+    E.bLoaded = false;
 }
 
 void FAssetRegistry::AddRedirector(const FString& FromPath, const FString& ToPath)
@@ -139,7 +143,7 @@ void FAssetRegistry::Unregister(const FString& Path)
 UObject* FAssetRegistry::FindLoaded(const FString& Path)
 {
     FAssetEntry* E = FindEntry(Path);
-    return E && IsValid(E->Object.Get()) ? E->Object.Get() : nullptr;
+    return E && E->bLoaded && IsValid(E->Object.Get()) ? E->Object.Get() : nullptr;
 }
 
 UObject* FAssetRegistry::Load(const FString& Path)
@@ -166,7 +170,12 @@ UObject* FAssetRegistry::Load(const FString& Path)
         }
         E->Object = Made;
     }
-    return IsValid(E->Object.Get()) ? E->Object.Get() : nullptr;
+    if (!IsValid(E->Object.Get()))
+    {
+        return nullptr;
+    }
+    E->bLoaded = true;
+    return E->Object.Get();
 }
 
 bool FAssetRegistry::IsLoaded(const FString& Path)

@@ -100,15 +100,17 @@ class FAssetRegistry
 public:
     using FFactory = std::function<UObject*()>;
 
-    // The object is held (kept alive) by the registry and counts as loaded; it is in memory already, so
-    // it gets no PostLoad.
-    static void RegisterObject(const FString& Path, UObject* Object);
+    // The object is held (kept alive) by the registry. With bLoaded it counts as loaded (it is in memory
+    // already, so it gets no PostLoad); without, it stands for an asset still on disk: Get answers null
+    // until the first load, which marks it loaded.
+    static void RegisterObject(const FString& Path, UObject* Object, bool bLoaded = true);
     // The factory runs on the first load of the path, as a load (FScopedObjectLoad) of what it makes; its
     // object is then held like a registered one.
     static void RegisterFactory(const FString& Path, FFactory Factory);
     static void AddRedirector(const FString& FromPath, const FString& ToPath);
     static void Unregister(const FString& Path);
 
+    // The object of a path that has been loaded (or was registered as loaded), else null.
     static UObject* FindLoaded(const FString& Path);
     static UObject* Load(const FString& Path);
     static bool IsLoaded(const FString& Path);

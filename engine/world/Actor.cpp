@@ -321,6 +321,17 @@ void AActor::SetActorRelativeScale3D(const FVector& NewRelativeScale)
     }
 }
 
+bool AActor::SetActorTransform(const FTransform& NewTransform, bool bSweep, FHitResult* OutSweepHitResult,
+                               ETeleportType Teleport)
+{
+    if (!RootComponent)
+    {
+        return false;
+    }
+    RootComponent->SetWorldTransform(NewTransform, bSweep, OutSweepHitResult, Teleport);
+    return true;
+}
+
 void AActor::EndComponentWalk()
 {
     if (--ComponentWalkDepth == 0 && bComponentsHaveHoles)

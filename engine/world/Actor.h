@@ -122,6 +122,10 @@ public:
                                   FHitResult* OutSweepHitResult = nullptr,
                                   ETeleportType Teleport = ETeleportType::None);
     void SetActorRelativeScale3D(const FVector& NewRelativeScale);
+    // The root component's world transform (only its translation sweeps); false without a root.
+    bool SetActorTransform(const FTransform& NewTransform, bool bSweep = false,
+                           FHitResult* OutSweepHitResult = nullptr,
+                           ETeleportType Teleport = ETeleportType::None);
 
     // Visits the live components in creation order without copying the list: components made during the
     // walk are not visited, components removed during it are skipped. Visit answers false to stop.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/Viewport.h"
-#include "world/Actor.h"
+#include "world/Controller.h"
 
 #include <memory>
 
@@ -89,9 +89,9 @@ struct FInputModeGameOnly : FInputModeDataBase
 
 // The actor through which a player acts on the world: its local player, the pawn it possesses, where it
 // looks from, its input mode and its travels.
-class APlayerController : public AActor
+class APlayerController : public AController
 {
-    DECLARE_UCLASS(APlayerController, AActor, "/Script/Engine")
+    DECLARE_UCLASS(APlayerController, AController, "/Script/Engine")
 
 public:
     // Its root is a plain scene component, so the controller has a place in the world.

@@ -277,6 +277,20 @@ void USceneComponent::SetHiddenInGame(bool bNewHidden, bool bPropagateToChildren
     }
 }
 
+void USceneComponent::SetVisibility(bool bNewVisibility, bool bPropagateToChildren)
+{
+    bVisible = bNewVisibility;
+    if (bPropagateToChildren)
+    {
+        std::vector<USceneComponent*> Descendants;
+        GetChildrenComponents(true, Descendants);
+        for (USceneComponent* Child : Descendants)
+        {
+            Child->bVisible = bNewVisibility;
+        }
+    }
+}
+
 void USceneComponent::GetChildrenComponents(bool bIncludeAllDescendants,
                                             std::vector<USceneComponent*>& Children) const
 {

@@ -20,6 +20,12 @@ public:
     bool bHiddenInGame = false;
     // With bPropagateToChildren, every attached descendant takes the same flag.
     void SetHiddenInGame(bool bNewHidden, bool bPropagateToChildren = false);
+    // Visible: drawn, unless hidden in game (state only, as above). With bPropagateToChildren every attached
+    // descendant takes the same flag.
+    bool bVisible = true;
+    void SetVisibility(bool bNewVisibility, bool bPropagateToChildren = false);
+    bool GetVisibleFlag() const { return bVisible; }
+    bool IsVisible() const { return bVisible && !bHiddenInGame; }
 
     const FVector& GetRelativeLocation() const { return RelativeLocation; }
     const FRotator& GetRelativeRotation() const { return RelativeRotation; }

@@ -7,6 +7,7 @@
 #include <vector>
 
 class AActor;
+class AGameStateBase;
 class APlayerController;
 class AWorldSettings;
 class UGameViewportClient;
@@ -133,6 +134,9 @@ public:
     // The live player controllers in spawn order; the first one, or null.
     std::vector<APlayerController*> GetPlayerControllers() const;
     APlayerController* GetFirstPlayerController() const;
+    // The game state spawned last in this world (it registers itself), or null once it is gone.
+    AGameStateBase* GetGameState() const;
+    void SetGameState(AGameStateBase* NewGameState);
 
     // Travels to another map without a loading screen: recorded, and loaded at the start of the next
     // frame when map loads are on (FMapTravel).
@@ -166,6 +170,7 @@ private:
     TObjectPtr<AWorldSettings> WorldSettings;
     TObjectPtr<UGameInstance> OwningGameInstance;
     TWeakObjectPtr<UGameViewportClient> GameViewport;
+    FWeakObjectPtr GameState;
     mutable FSubsystemCollectionBase Subsystems;
     ENetMode NetMode = NM_Standalone;
     float TimeSeconds = 0.f;

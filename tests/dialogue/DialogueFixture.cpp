@@ -403,3 +403,59 @@ UWidget* DialogueTest::FindWidget(UUserWidget* Widget, const char* Name) const
 {
     return UQuelvanWidgetFunctionLibrary::GetWidgetFromNameRecursively(Widget, FName(Name));
 }
+
+// ---------------------------------------------------------------------------------------------------------
+// Event kinds, level actors, assets, the queue and plain scenes
+
+FLevelActor SpawnLevelActor(UWorld* World, const char* Name, UClass* ComponentClass, bool bWithRoot)
+{
+    FActorSpawnParameters Params;
+    Params.Name = FName(Name);
+    FLevelActor Made;
+    Made.Actor = World->SpawnActor<AActor>(Params);
+    if (!Made.Actor)
+    {
+        return Made;
+    }
+    if (bWithRoot)
+    {
+        Made.Root = NewObject<USceneComponent>(Made.Actor, FName("Root"));
+        Made.Actor->SetRootComponent(Made.Root);
+        Made.Root->RegisterComponent();
+        Made.Attached = NewObject<USceneComponent>(Made.Actor, FName("Attached"));
+        Made.Attached->SetupAttachment(Made.Root);
+        Made.Attached->RegisterComponent();
+    }
+    if (ComponentClass)
+    {
+        Made.Component = NewObject<UActorComponent>(Made.Actor, ComponentClass, FName("Component"));
+        auto* Scene = Cast<USceneComponent>(Made.Component);
+        if (Scene && Made.Root)
+        {
+            Scene->SetupAttachment(Made.Root);
+        }
+        Made.Component->RegisterComponent();
+    }
+    return Made;
+}
+
+FSoftObjectPath RegisterTestAsset(const char* Folder, const char* Name, UObject* Object, bool bInMemory)
+{
+    const FString Path = FString::Printf("/Game/%s/%s.%s", Folder, Name, Name);
+    FAssetRegistry::RegisterObject(Path, Object, bInMemory);
+    RegisteredSounds().push_back(Path);
+    return FSoftObjectPath(Path);
+}
+
+UQuelvanDialogueQueueComponent* AddDialogueQueue(AActor* Owner)
+{
+    auto* Queue = NewObject<UQuelvanDialogueQueueComponent>(Owner, FName("DialogueQueue"));
+    Queue->RegisterComponent();
+    return Queue;
+}
+
+UClass* MakePlainSceneClass(const char* Name)
+{
+    return UClass::CreateRuntimeClass(FString::Printf("/Game/Scenes/%s.%s", Name, Name),
+                                      AQuelvanScene::StaticClass());
+}

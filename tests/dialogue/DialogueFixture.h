@@ -228,3 +228,81 @@ protected:
     AQuelvanSceneManager* Manager = nullptr;
     FScopedFixedFontMeasure FixedMetrics;
 };
+
+// ---------------------------------------------------------------------------------------------------------
+// Event kinds, level actors, assets, the queue and plain scenes
+//
+// - AddKindEvent makes an event of any kind that has an EventParamImpl, as the factories will make it;
+//   JournalNotifications writes its pre-start, start and finished twins to the journal.
+// - SpawnLevelActor stands an actor in the level by name, with a scene root holding a child component
+//   (or no root at all) and one component of a given class.
+// - RegisterAsset registers an asset for the test, in memory or still on disk.
+// - AddDialogueQueue gives an actor a dialogue queue; MakePlainSceneClass makes a scene class that is not
+//   a dialogue scene.
+
+#include "QuelvanDialogueQueueComponent.h"
+
+#include <type_traits>
+
+// Makes an event of kind TEvent with the scene's engine as outer: its kind parameters, the common
+// parameters and the wait flag, then appends it.
+template <typename TEvent>
+TEvent* AddKindEvent(AQuelvanDialogueScene& Scene,
+                     const std::remove_cvref_t<decltype(TEvent::EventParamImpl)>& Param,
+                     bool bWaitPendingEventAction = true,
+                     const FQuelvanDialogueEventParameters& Common = FQuelvanDialogueEventParameters())
+{
+    UQuelvanDialogueEngine* Engine = Scene.DialogueEngineComponent.Get();
+    TEvent* Event = NewObject<TEvent>(Engine);
+    Event->EventParamImpl = Param;
+    Event->SetEventParam(Common);
+    Event->bWaitPendingEventAction = bWaitPendingEventAction;
+    Engine->AddDialogueEvent(Event);
+    return Event;
+}
+
+// Writes "<Label>.PreStart", "<Label>.Start" and "<Label>.Finished" to the journal as the event's native
+// twins are broadcast, for any of the kinds' delegate signatures.
+template <typename TEvent> void JournalNotifications(TEvent* Event, const std::string& Label)
+{
+    Event->OnDialogueEventPreStartNative.AddLambda([Label](auto...) { Note(Label + ".PreStart"); });
+    Event->OnDialogueEventStartNative.AddLambda([Label](auto...) { Note(Label + ".Start"); });
+    Event->OnDialogueEventFinishedNative.AddLambda([Label](auto...) { Note(Label + ".Finished"); });
+}
+
+// An actor of the level and its parts.
+struct FLevelActor
+{
+    AActor* Actor = nullptr;
+    // The root "Root" and its attached child "Attached"; both null for an actor made without a root.
+    USceneComponent* Root = nullptr;
+    USceneComponent* Attached = nullptr;
+    // The component "Component" of the class asked for (attached to the root when it is a scene
+    // component), or null.
+    UActorComponent* Component = nullptr;
+
+    template <typename T> T* Get() const { return Cast<T>(Component); }
+};
+FLevelActor SpawnLevelActor(UWorld* World, const char* Name, UClass* ComponentClass, bool bWithRoot = true);
+
+// Registers Object at "/Game/<Folder>/<Name>.<Name>" until the test ends: in memory, or (bInMemory false)
+// standing for an asset still on disk, which only a load brings into memory. The path.
+FSoftObjectPath RegisterTestAsset(const char* Folder, const char* Name, UObject* Object, bool bInMemory);
+// Makes an asset of class T named Name, lets Setup fill it, registers it; the soft pointer that names it.
+template <typename T>
+TSoftObjectPtr<T> RegisterAsset(const char* Folder, const char* Name, bool bInMemory = true,
+                                const std::function<void(T&)>& Setup = nullptr)
+{
+    T* Asset = NewObject<T>(GetTransientPackage(), FName(Name));
+    if (Setup)
+    {
+        Setup(*Asset);
+    }
+    return TSoftObjectPtr<T>(RegisterTestAsset(Folder, Name, Asset, bInMemory));
+}
+
+// A dialogue queue made on the owner and registered (so it has begun play and found the default
+// manager).
+UQuelvanDialogueQueueComponent* AddDialogueQueue(AActor* Owner);
+// A scene class "/Game/Scenes/<Name>.<Name>" below AQuelvanScene, without a widget.
+UClass* MakePlainSceneClass(const char* Name);

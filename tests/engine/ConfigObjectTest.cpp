@@ -4,6 +4,7 @@
 #include "object/Class.h"
 #include "object/ConfigPropertyArchive.h"
 #include "object/SoftObjectPath.h"
+#include "world/GameplayTaskResource.h"
 
 #include <gtest/gtest.h>
 
@@ -78,4 +79,14 @@ TEST(ConfigObjectTest, TheDefaultObjectAndNewObjectsReadTheClassSection)
     Fresh = nullptr;
     CollectGarbage();
     GConfig->Reset();
+}
+
+TEST(ConfigObjectTest, GameplayTaskResourcesAreAbstractGameConfigClasses)
+{
+    UClass* Resource = UGameplayTaskResource::StaticClass();
+    EXPECT_TRUE(Resource->HasAnyClassFlags(CLASS_Abstract));
+    EXPECT_TRUE(Resource->HasAnyClassFlags(CLASS_Config));
+    EXPECT_EQ(Resource->GetConfigName(), FString("Game"));
+    FLog::Clear();
+    EXPECT_EQ(NewObject<UGameplayTaskResource>(), nullptr);
 }

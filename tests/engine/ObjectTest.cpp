@@ -426,3 +426,29 @@ TEST(ObjectTest, RenewedIdentityLeavesOldWeakPointersStale)
     CollectGarbage();
     EXPECT_FALSE(After.IsValid());
 }
+
+TEST(AssetTest, AnObjectRegisteredAsOnDiskIsInMemoryOnlyOnceLoaded)
+{
+    FAssetRegistry::Reset();
+    UTestThing* OnDisk = NewObject<UTestThing>();
+    FAssetRegistry::RegisterObject(FString("/Game/Things/OnDisk.OnDisk"), OnDisk, false);
+    UTestThing* InMemory = NewObject<UTestThing>();
+    FAssetRegistry::RegisterObject(FString("/Game/Things/InMemory.InMemory"), InMemory);
+
+    const TSoftObjectPtr<UTestThing> Lazy(FSoftObjectPath("/Game/Things/OnDisk.OnDisk"));
+    EXPECT_EQ(Lazy.Get(), nullptr);
+    EXPECT_TRUE(Lazy.IsPending());
+    EXPECT_FALSE(FAssetRegistry::IsLoaded(FString("/Game/Things/OnDisk.OnDisk")));
+    EXPECT_EQ(TSoftObjectPtr<UTestThing>(FSoftObjectPath("/Game/Things/InMemory.InMemory")).Get(), InMemory);
+
+    // The first load marks it loaded; from then on Get finds it.
+    EXPECT_EQ(Lazy.LoadSynchronous(), OnDisk);
+    EXPECT_EQ(Lazy.Get(), OnDisk);
+    EXPECT_TRUE(FAssetRegistry::IsLoaded(FString("/Game/Things/OnDisk.OnDisk")));
+
+    // Registering again puts it back on disk.
+    FAssetRegistry::RegisterObject(FString("/Game/Things/OnDisk.OnDisk"), OnDisk, false);
+    EXPECT_EQ(Lazy.Get(), nullptr);
+    FAssetRegistry::Reset();
+    CollectGarbage();
+}

@@ -1,0 +1,45 @@
+#include "QuelvanDialogueEventSetActorList.h"
+
+#include "QuelvanDialogueFunctionLibrary.h"
+
+void UQuelvanDialogueEventSetActorList::ProcessTick(float /*DeltaTime*/)
+{
+    if (GetState() == 0)
+    {
+        Display();
+        SetState(1);
+    }
+    if (GetState() == 1)
+    {
+        TryFinish();
+    }
+}
+
+void UQuelvanDialogueEventSetActorList::Display()
+{
+    TellPreStart(this);
+    UQuelvanDialogueFunctionLibrary::SetActorListImpl(this, EventParamImpl);
+    TellStart(this);
+}
+
+void UQuelvanDialogueEventSetActorList::ProcessPendingAction(
+    const FQuelvanDialogueEventWaitPendingActionParameters& Param)
+{
+    if (Param.bHideDialogueObject)
+    {
+        for (const FQuelvanDialogueEventSetActorParameters& Entry : EventParamImpl.ActorParamList)
+        {
+            SetActorVisibility(UQuelvanDialogueFunctionLibrary::GetActorFromNameWithComponent(
+                                   this, Entry.ActorName, Entry.ActorComponentClass),
+                               false, Entry.bVisibilityPropagateToChildren);
+        }
+        SetupWidgets(false);
+    }
+    UQuelvanDialogueEventActor::ProcessPendingAction(Param);
+}
+
+void UQuelvanDialogueEventSetActorList::Finish(bool bCleanup)
+{
+    UQuelvanDialogueEventActor::Finish(bCleanup);
+    TellFinished(this);
+}
