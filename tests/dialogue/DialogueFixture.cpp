@@ -101,7 +101,7 @@ UTestDialogueEvent* AddTestEvent(UQuelvanDialogueEngine* Engine, const char* Lab
 
 namespace
 {
-std::vector<FString>& RegisteredSounds()
+std::vector<FString>& RegisteredAssets()
 {
     static std::vector<FString> Paths;
     return Paths;
@@ -158,7 +158,7 @@ TSoftObjectPtr<USoundBase> RegisterSound(const char* Name, float Duration)
     USoundWave* Sound = NewObject<USoundWave>(GetTransientPackage(), FName(Name));
     Sound->Duration = Duration;
     FAssetRegistry::RegisterObject(Path, Sound);
-    RegisteredSounds().push_back(Path);
+    RegisteredAssets().push_back(Path);
     return TSoftObjectPtr<USoundBase>(FSoftObjectPath(Path));
 }
 
@@ -320,11 +320,11 @@ void DialogueTest::TearDown()
     GameInstance = nullptr;
     Viewport = nullptr;
     FProcessDelegates::ResetAll();
-    for (const FString& Path : RegisteredSounds())
+    for (const FString& Path : RegisteredAssets())
     {
         FAssetRegistry::Unregister(Path);
     }
-    RegisteredSounds().clear();
+    RegisteredAssets().clear();
     CollectGarbage();
 }
 
@@ -402,4 +402,55 @@ UQuelvanDialogueSystem* DialogueTest::DialogueSystem() const
 UWidget* DialogueTest::FindWidget(UUserWidget* Widget, const char* Name) const
 {
     return UQuelvanWidgetFunctionLibrary::GetWidgetFromNameRecursively(Widget, FName(Name));
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Events of the other kinds
+
+FQuelvanDialogueEventChoiceParameters ChoiceParams(std::initializer_list<FChoiceButton> Buttons)
+{
+    FQuelvanDialogueEventChoiceParameters Param;
+    for (const FChoiceButton& Button : Buttons)
+    {
+        FQuelvanDialogueEventButtonParameters Entry;
+        Entry.WidgetName = FName(Button.WidgetName);
+        Entry.ButtonText = FText::FromString(FString(Button.Label));
+        Param.ChoiceButtonParamList.push_back(Entry);
+    }
+    return Param;
+}
+
+void ClickScene(AQuelvanDialogueScene& Scene)
+{
+    Scene.ClickButtonPressed();
+    Scene.ClickButtonReleased();
+}
+
+namespace
+{
+template <typename T> TSoftObjectPtr<T> RegisterAsset(const char* Folder, const char* Name, T* Asset)
+{
+    const FString Path = FString::Printf("/Game/%s/%s.%s", Folder, Name, Name);
+    FAssetRegistry::RegisterObject(Path, Asset);
+    RegisteredAssets().push_back(Path);
+    return TSoftObjectPtr<T>(FSoftObjectPath(Path));
+}
+} // namespace
+
+TSoftObjectPtr<UPaperFlipbook> RegisterFlipbook(const char* Name, int32 NumFrames, float FramesPerSecond)
+{
+    UPaperFlipbook* Flipbook = NewObject<UPaperFlipbook>(GetTransientPackage(), FName(Name));
+    Flipbook->FramesPerSecond = FramesPerSecond;
+    for (int32 I = 0; I < NumFrames; ++I)
+    {
+        Flipbook->KeyFrames.push_back({NewObject<UPaperSprite>(Flipbook), 1});
+    }
+    return RegisterAsset("Flipbooks", Name, Flipbook);
+}
+
+TSoftObjectPtr<ULevelSequence> RegisterLevelSequence(const char* Name, float Duration)
+{
+    ULevelSequence* Sequence = NewObject<ULevelSequence>(GetTransientPackage(), FName(Name));
+    Sequence->Duration = Duration;
+    return RegisterAsset("Cinematics", Name, Sequence);
 }

@@ -228,3 +228,70 @@ protected:
     AQuelvanSceneManager* Manager = nullptr;
     FScopedFixedFontMeasure FixedMetrics;
 };
+
+// ---------------------------------------------------------------------------------------------------------
+// Events of the other kinds: choices, widget display events, sounds, level sequences and waits.
+
+#include "QuelvanDialogueEventDisplayChoice.h"
+#include "media/Paper2D.h"
+#include "world/LevelSequence.h"
+
+// Makes an event of the kind with the scene's engine as outer, as the factories make it: its parameters
+// (every UserWidget they leave null, theirs or their choice entries', becomes the scene's own user
+// widget), the common parameters and the wait flag, and appends it.
+template <typename TEvent>
+TEvent* AddEvent(AQuelvanDialogueScene& Scene, decltype(TEvent::EventParamImpl) Param,
+                 bool bWaitPendingEventAction = true,
+                 const FQuelvanDialogueEventParameters& Common = FQuelvanDialogueEventParameters())
+{
+    UUserWidget* SceneWidget = Scene.GetUserWidgetObject();
+    if constexpr (requires { Param.UserWidget; })
+    {
+        if (!Param.UserWidget)
+        {
+            Param.UserWidget = SceneWidget;
+        }
+    }
+    if constexpr (requires { Param.ChoiceButtonParamList; })
+    {
+        for (FQuelvanDialogueEventButtonParameters& Entry : Param.ChoiceButtonParamList)
+        {
+            if (!Entry.UserWidget)
+            {
+                Entry.UserWidget = SceneWidget;
+            }
+        }
+    }
+    UQuelvanDialogueEngine* Engine = Scene.DialogueEngineComponent.Get();
+    TEvent* Event = NewObject<TEvent>(Engine);
+    Event->EventParamImpl = Param;
+    Event->SetEventParam(Common);
+    Event->bWaitPendingEventAction = bWaitPendingEventAction;
+    Engine->AddDialogueEvent(Event);
+    return Event;
+}
+
+// Parameters of a widget kind that name their target.
+template <typename TParam> TParam Named(const char* WidgetName)
+{
+    TParam Param;
+    Param.WidgetName = FName(WidgetName);
+    return Param;
+}
+
+struct FChoiceButton
+{
+    const char* WidgetName;
+    const char* Label;
+};
+// A choice over the named buttons with those labels, in order.
+FQuelvanDialogueEventChoiceParameters ChoiceParams(std::initializer_list<FChoiceButton> Buttons);
+
+// A press and a release on the scene, as the game's input scripts report a click.
+void ClickScene(AQuelvanDialogueScene& Scene);
+
+// Assets at "/Game/<Folder>/<Name>.<Name>", registered (and so held) until the test ends, and the soft
+// pointers that name them: a flipbook of that many key frames of one frame each, and a level sequence.
+TSoftObjectPtr<UPaperFlipbook> RegisterFlipbook(const char* Name, int32 NumFrames = 4,
+                                                float FramesPerSecond = 8.f);
+TSoftObjectPtr<ULevelSequence> RegisterLevelSequence(const char* Name, float Duration);
