@@ -160,6 +160,12 @@ bool UQuelvanDialogueEventDisplayChoice::IsReadyToFinish()
 void UQuelvanDialogueEventDisplayChoice::Cleanup()
 {
     UQuelvanDialogueEvent::Cleanup();
+    // Before its first display (the engine initialises every event it is given) nothing is shown, and
+    // hiding would play the common lists' 2D sounds.
+    if (GetState() == 0)
+    {
+        return;
+    }
     ForEachButtonEntry(
         [](UQuelvanButtonUserWidget& Button, const FQuelvanDialogueEventButtonParameters& Entry)
         { ApplyWidgetVisibilityParam(&Button, ESlateVisibility::Hidden, Entry, false); });

@@ -85,7 +85,7 @@ public:
     void Finish(bool bCleanup) override;
     // The base conditions and a click.
     bool IsReadyToFinish() override;
-    // The base cleanup, then the buttons and the common lists hidden.
+    // The base cleanup, then, once the buttons have been shown, the buttons and the common lists hidden.
     void Cleanup() override;
     void Display() override;
 

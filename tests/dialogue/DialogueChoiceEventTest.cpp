@@ -360,3 +360,24 @@ TEST_F(DialogueChoiceEventTest, AChoiceThatDoesNotWaitUnbindsItsButtonsOnItsFirs
     EXPECT_TRUE(TakeHeard().empty());
     EXPECT_FALSE(Choice->IsChoiceButtonClicked());
 }
+
+TEST_F(DialogueChoiceEventTest, TheCommonListsPlayTheirSoundsWhenTheChoiceShowsAndHidesOnly)
+{
+    FQuelvanDialogueEventParameters Common;
+    FQuelvanDialogueEventSoundParameters Chime;
+    Chime.Sound = RegisterSound("Chime", 0.5f);
+    Common.DialogueEventSound2DList.push_back(Chime);
+    // Initialising the choice (when the script adds it) shows nothing, so it hides nothing either.
+    ATestDialogueScene* Scene = PushChoice(ChoiceParams({{"Btn1", "Yes"}}), true, Common);
+    EXPECT_EQ(FAudioDevice::Get().GetNumStarted(), 1u);
+    Button("Btn1")->Button_Main->SimulateClick();
+    Frames(1);
+    EXPECT_TRUE(Choice->IsFinished());
+    EXPECT_EQ(FAudioDevice::Get().GetNumStarted(), 2u);
+    RunUntilRemoved(Scene);
+
+    // A choice without buttons shows nothing: no sound at all.
+    PushChoice(ChoiceParams({{"Missing", "?"}}), true, Common);
+    EXPECT_TRUE(Choice->IsFinished());
+    EXPECT_EQ(FAudioDevice::Get().GetNumStarted(), 2u);
+}
