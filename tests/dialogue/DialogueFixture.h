@@ -295,3 +295,27 @@ void ClickScene(AQuelvanDialogueScene& Scene);
 TSoftObjectPtr<UPaperFlipbook> RegisterFlipbook(const char* Name, int32 NumFrames = 4,
                                                 float FramesPerSecond = 8.f);
 TSoftObjectPtr<ULevelSequence> RegisterLevelSequence(const char* Name, float Duration);
+
+// The name of a notification's target, "none" for null, nothing for a kind without one.
+inline std::string TargetName()
+{
+    return std::string();
+}
+inline std::string TargetName(const UObject* Target)
+{
+    return Target ? " " + Target->GetName().ToUtf8() : std::string(" none");
+}
+// Writes the kind's pre-start, start and finished notifications (the reflected delegates) to Heard, as
+// "PreStart <target>", "Start <target>" and "Finished <target>" (a kind may have no pre-start).
+template <typename TEvent> void ListenToEvent(TEvent& Event, FJournal& Heard)
+{
+    if constexpr (requires { Event.OnDialogueEventPreStart; })
+    {
+        Event.OnDialogueEventPreStart.AddLambda([&Heard](UQuelvanDialogueEvent*, auto... Target)
+                                                { Heard.push_back("PreStart" + TargetName(Target...)); });
+    }
+    Event.OnDialogueEventStart.AddLambda([&Heard](UQuelvanDialogueEvent*, auto... Target)
+                                         { Heard.push_back("Start" + TargetName(Target...)); });
+    Event.OnDialogueEventFinished.AddLambda([&Heard](UQuelvanDialogueEvent*, auto... Target)
+                                            { Heard.push_back("Finished" + TargetName(Target...)); });
+}

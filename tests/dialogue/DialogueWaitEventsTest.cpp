@@ -1,0 +1,232 @@
+// The wait-click, wait-duration and wait-pending-action events, frame by frame: the click indicator and
+// its binding, durations at a fixed frame time and under time dilation, and the release of the events
+// left pending.
+//
+// Frame F0 is the one in which the first event takes its first tick (the last frame of PushAndSettle).
+// Frames are an eighth of a second.
+#include "DialogueFixture.h"
+
+#include "QuelvanDialogueEventWaitClick.h"
+#include "QuelvanDialogueEventWaitDuration.h"
+#include "QuelvanDialogueEventWaitPendingAction.h"
+#include "QuelvanTweenSystem.h"
+#include "world/GameplayStatics.h"
+
+#include <functional>
+
+namespace
+{
+class DialogueWaitEventsTest : public DialogueTest
+{
+public:
+    // Public for the cases' functions.
+    // A scene whose script runs Script, then adds a test event "After".
+    ATestDialogueScene* PushEvents(FDialogueScript Script)
+    {
+        TakeHeard();
+        ATestDialogueScene* Scene = PushAndSettle(MakeDialogueSceneClass("Wait",
+                                                                         [Script](ATestDialogueScene& S)
+                                                                         {
+                                                                             Script(S);
+                                                                             AddTestEvent(S, "After");
+                                                                         }));
+        SceneWidget = Scene->GetUserWidgetObject();
+        return Scene;
+    }
+    template <typename TEvent>
+    TEvent* Add(ATestDialogueScene& S, const decltype(TEvent::EventParamImpl)& Param, bool bWait = true)
+    {
+        TEvent* Event = AddEvent<TEvent>(S, Param, bWait);
+        ListenToEvent(*Event, Heard);
+        return Event;
+    }
+    UQuelvanDialogueEventWaitPendingAction* AddRelease(ATestDialogueScene& S, bool bHide = true)
+    {
+        FQuelvanDialogueEventWaitPendingActionParameters Param;
+        Param.EventName = FName("Release");
+        Param.bHideDialogueObject = bHide;
+        Release = Add<UQuelvanDialogueEventWaitPendingAction>(S, Param);
+        return Release;
+    }
+    static UQuelvanDialogueEventWaitDuration* AddWait(ATestDialogueScene& S, float Duration)
+    {
+        FQuelvanDialogueEventWaitDurationParameters Param;
+        Param.Duration = Duration;
+        return AddEvent<UQuelvanDialogueEventWaitDuration>(S, Param);
+    }
+    FJournal TakeHeard()
+    {
+        FJournal Taken;
+        Taken.swap(Heard);
+        return Taken;
+    }
+    UQuelvanFlipbookWidget* Indicator() const
+    {
+        return Find<UQuelvanFlipbookWidget>(SceneWidget, "WaitClick");
+    }
+
+    static inline UQuelvanDialogueEventWaitPendingAction* Release = nullptr;
+    UUserWidget* SceneWidget = nullptr;
+    FJournal Heard;
+};
+} // namespace
+
+TEST_F(DialogueWaitEventsTest, AWaitClickShowsItsIndicatorUntilTheClickAndFinishesOnTheNextFrame)
+{
+    const TSoftObjectPtr<UPaperFlipbook> Dots = RegisterFlipbook("Dots");
+    static UQuelvanDialogueEventWaitClick* Wait = nullptr;
+    ATestDialogueScene* Scene = PushEvents(
+        [this, Dots](ATestDialogueScene& S)
+        {
+            auto Param = Named<FQuelvanDialogueEventWaitClickParameters>("WaitClick");
+            Param.PaperFlipbook = Dots;
+            Wait = Add<UQuelvanDialogueEventWaitClick>(S, Param);
+            AddRelease(S);
+        });
+    // F0: shown (the scene hid it as it entered), with its flipbook.
+    EXPECT_EQ(TakeHeard(), (FJournal{"PreStart WaitClick", "Start WaitClick"}));
+    EXPECT_EQ(Indicator()->GetVisibility(), ESlateVisibility::SelfHitTestInvisible);
+    EXPECT_EQ(Indicator()->PaperFlipbook.Get(), Dots.Get());
+    Frames(3);
+    EXPECT_EQ(Wait->GetState(), 1);
+
+    // The click hides the indicator at once; the event finishes on the next frame.
+    ClickScene(*Scene);
+    EXPECT_TRUE(Wait->IsWaitClickReleased());
+    EXPECT_EQ(Indicator()->GetVisibility(), ESlateVisibility::Hidden);
+    EXPECT_EQ(Wait->GetState(), 1);
+    Frames(1);
+    EXPECT_EQ(TakeHeard(), FJournal{"Finished WaitClick"});
+    EXPECT_TRUE(Wait->IsFinished());
+
+    // The release leaves the indicator as it is; the click binding stays, so a later click hides it.
+    Indicator()->SetVisibility(ESlateVisibility::Visible);
+    Frames(1);
+    EXPECT_TRUE(Release->IsFinished());
+    EXPECT_EQ(Indicator()->GetVisibility(), ESlateVisibility::Visible);
+    ClickScene(*Scene);
+    EXPECT_EQ(Indicator()->GetVisibility(), ESlateVisibility::Hidden);
+    RunUntilRemoved(Scene);
+}
+
+TEST_F(DialogueWaitEventsTest, AWaitClickWithoutItsIndicatorWaitsForNothing)
+{
+    static UQuelvanDialogueEventWaitClick* Wait = nullptr;
+    ATestDialogueScene* Scene = PushEvents(
+        [this](ATestDialogueScene& S)
+        {
+            Wait = Add<UQuelvanDialogueEventWaitClick>(
+                S, Named<FQuelvanDialogueEventWaitClickParameters>("Portrait"));
+        });
+    EXPECT_TRUE(Wait->IsFinished());
+    EXPECT_EQ(TakeHeard(), FJournal{"Finished none"});
+    EXPECT_FALSE(Scene->OnClickButtonReleasedNative.IsBound());
+    EXPECT_EQ(Frame(), (FJournal{"After.Tick", "After.Display", "After.Finish"}));
+}
+
+TEST_F(DialogueWaitEventsTest, AWaitDurationFinishesOnTheFirstTickThatReachesItsDuration)
+{
+    struct FCase
+    {
+        float Duration;
+        float TimeDilation;
+        // Ticks of the event, its first (F0) included.
+        int32 Ticks;
+    };
+    const FCase Cases[] = {
+        {0.f, 1.f, 1}, {0.125f, 1.f, 1}, {0.25f, 1.f, 2}, {0.3f, 1.f, 3}, {0.25f, 0.5f, 4}};
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(testing::Message() << Case.Duration << " at " << Case.TimeDilation);
+        UGameplayStatics::SetGlobalTimeDilation(World, Case.TimeDilation);
+        static UQuelvanDialogueEventWaitDuration* Wait = nullptr;
+        ATestDialogueScene* Scene = PushEvents(
+            [this, Case](ATestDialogueScene& S)
+            {
+                FQuelvanDialogueEventWaitDurationParameters Param;
+                Param.Duration = Case.Duration;
+                Wait = Add<UQuelvanDialogueEventWaitDuration>(S, Param);
+            });
+        // Running from its first tick, which counts its time already.
+        EXPECT_EQ(TakeHeard(), (Case.Ticks == 1 ? FJournal{"PreStart", "Start", "Finished"}
+                                                : FJournal{"PreStart", "Start"}));
+        EXPECT_FLOAT_EQ(Wait->GetElapsedTime(), FrameSeconds * Case.TimeDilation);
+        int32 Ticks = 1;
+        while (Ticks < 10 && !Wait->IsFinished())
+        {
+            Frames(1);
+            ++Ticks;
+        }
+        EXPECT_EQ(Ticks, Case.Ticks);
+        EXPECT_FLOAT_EQ(Wait->GetElapsedTime(), float(Case.Ticks) * FrameSeconds * Case.TimeDilation);
+        RunUntilRemoved(Scene);
+    }
+    UGameplayStatics::SetGlobalTimeDilation(World, 1.f);
+}
+
+TEST_F(DialogueWaitEventsTest, AWaitPendingActionWithNothingPendingFinishesAtOnce)
+{
+    PushEvents([this](ATestDialogueScene& S) { AddRelease(S); });
+    EXPECT_EQ(TakeHeard(), (FJournal{"Start", "Finished"}));
+    EXPECT_TRUE(Release->IsFinished());
+    // It lists itself, and its release takes it off again.
+    EXPECT_TRUE(Release->GetDialogueEngine()->GetPendingActionDialogueEventList().empty());
+}
+
+TEST_F(DialogueWaitEventsTest, TheWaitAsksEveryPendingEventAndReleasesThemAllOnceTheyAreReady)
+{
+    static UTestDialogueEvent* Slow = nullptr;
+    static UTestDialogueEvent* Quick = nullptr;
+    static int32 QuickAsked = 0;
+    QuickAsked = 0;
+    ATestDialogueScene* Scene = PushEvents(
+        [this](ATestDialogueScene& S)
+        {
+            // Neither waits: both finish on their first tick, without cleanup, and stay pending.
+            Slow = AddTestEvent(S, "Slow", 0);
+            Slow->bWaitPendingEventAction = false;
+            Quick = AddTestEvent(S, "Quick");
+            Quick->bWaitPendingEventAction = false;
+            Quick->ActionFinishedNativeDelegate.BindLambda([](bool&) { ++QuickAsked; });
+            AddRelease(S, false);
+        });
+    Frames(2);
+    EXPECT_EQ(Release->GetState(), 1);
+    TakeDialogueJournal();
+    // Each frame every pending event is asked, also after one has said no.
+    Frames(2);
+    EXPECT_EQ(QuickAsked, 3);
+    EXPECT_EQ(Release->GetState(), 1);
+    EXPECT_EQ(Slow->NumPendingActions, 0);
+
+    Slow->bReady = true;
+    EXPECT_EQ(Frame(), (FJournal{"Slow.Pending", "Quick.Pending"}));
+    EXPECT_TRUE(Release->IsFinished());
+    EXPECT_EQ(Slow->LastPendingParam.EventName, FName("Release"));
+    EXPECT_FALSE(Slow->LastPendingParam.bHideDialogueObject);
+    EXPECT_TRUE(Release->GetDialogueEngine()->GetPendingActionDialogueEventList().empty());
+    RunUntilRemoved(Scene);
+}
+
+TEST_F(DialogueWaitEventsTest, TheWaitFinishesTheTweensThatPendingEventsLeftPlaying)
+{
+    static UTestDialogueEvent* Looping = nullptr;
+    ATestDialogueScene* Scene = PushEvents(
+        [this](ATestDialogueScene& S)
+        {
+            Looping = AddTestEvent(S, "Looping", 2);
+            AddRelease(S);
+        });
+    FQuelvanTweenEventParameters Forever;
+    Forever.NumOfLoop = 0;
+    UQuelvanTweenEvent* Tween = Scene->GetTweenSystem()->CreateTweenFloatFromToWithParam(Forever, 0.f, 1.f);
+    Looping->AddTweenEvent(Tween);
+    // A tween that plays forever does not hold the event, which then finishes without finishing it.
+    Frames(1);
+    EXPECT_TRUE(Looping->IsFinished());
+    EXPECT_NE(Tween->GetTweenState(), 2);
+    Frames(1);
+    EXPECT_TRUE(Release->IsFinished());
+    EXPECT_EQ(Tween->GetTweenState(), 2);
+    RunUntilRemoved(Scene);
+}
