@@ -24,7 +24,8 @@ void UQuelvanDialogueEventWaitPendingAction::ProcessTick(float /*DeltaTime*/)
              std::vector(Engine->GetPendingActionDialogueEventList()))
         {
             // Every event is asked, also after one has answered no.
-            bAllDone = Event->IsReadyToFinish() && bAllDone;
+            const bool bReady = Event->IsReadyToFinish();
+            bAllDone = (bReady || Event->IsFinishedWithCleanup()) && bAllDone;
         }
     }
     if (!bAllDone)

@@ -1,11 +1,13 @@
 // The wait-click, wait-duration and wait-pending-action events, frame by frame: the click indicator and
 // its binding, durations at a fixed frame time and under time dilation, and the release of the events
-// left pending.
+// left pending, including those that finished at once.
 //
 // Frame F0 is the one in which the first event takes its first tick (the last frame of PushAndSettle).
 // Frames are an eighth of a second.
 #include "DialogueFixture.h"
 
+#include "QuelvanDialogueEventDisplayChoice.h"
+#include "QuelvanDialogueEventPlayLevelSequence.h"
 #include "QuelvanDialogueEventWaitClick.h"
 #include "QuelvanDialogueEventWaitDuration.h"
 #include "QuelvanDialogueEventWaitPendingAction.h"
@@ -229,4 +231,73 @@ TEST_F(DialogueWaitEventsTest, TheWaitFinishesTheTweensThatPendingEventsLeftPlay
     EXPECT_TRUE(Release->IsFinished());
     EXPECT_EQ(Tween->GetTweenState(), 2);
     RunUntilRemoved(Scene);
+}
+
+TEST_F(DialogueWaitEventsTest, EventsThatFinishedAtOnceDoNotHoldTheWait)
+{
+    // An event that finished at once, then the wait, then a wait of a quarter second: the dialogue ends.
+    struct FCase
+    {
+        const char* Name;
+        std::function<void(ATestDialogueScene&)> AddFailing;
+    };
+    const FCase Cases[] = {
+        {"message without its block",
+         [](ATestDialogueScene& S)
+         {
+             FQuelvanDialogueEventDialogueMsgTextParameters Param = MessageParams("Lost words.");
+             Param.WidgetName = FName("Missing");
+             AddMessage(S, Param);
+         }},
+        {"choice without buttons",
+         [](ATestDialogueScene& S) {
+             AddEvent<UQuelvanDialogueEventDisplayChoice>(S, ChoiceParams({{"Missing", "?"}}));
+         }},
+        {"level sequence that does not load",
+         [](ATestDialogueScene& S)
+         {
+             FQuelvanDialogueEventPlayLevelSequenceParameters Param;
+             Param.LevelSequence =
+                 TSoftObjectPtr<ULevelSequence>(FSoftObjectPath(FString("/Game/Cinematics/None.None")));
+             AddEvent<UQuelvanDialogueEventPlayLevelSequence>(S, Param);
+         }},
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        ATestDialogueScene* Scene = PushEvents(
+            [this, &Case](ATestDialogueScene& S)
+            {
+                Case.AddFailing(S);
+                AddRelease(S);
+                AddWait(S, 0.25f);
+            });
+        // F1: the wait releases the failed event; F2 and F3: the quarter second; then "After".
+        Frames(1);
+        EXPECT_TRUE(Release->IsFinished());
+        RunUntilRemoved(Scene);
+        EXPECT_TRUE(Stack().empty());
+        EXPECT_EQ(Scene->NumListFinished, 1);
+    }
+}
+
+TEST_F(DialogueWaitEventsTest, AnEventThatAReplayFinishedDoesNotHoldTheWait)
+{
+    static UQuelvanDialogueEventDisplayChoice* Choice = nullptr;
+    ATestDialogueScene* Scene = PushEvents(
+        [this](ATestDialogueScene& S)
+        {
+            Choice = AddEvent<UQuelvanDialogueEventDisplayChoice>(S, ChoiceParams({{"Btn1", "Yes"}}));
+            AddRelease(S)->AddTag(FName("Rest"));
+            AddWait(S, 0.25f);
+        });
+    EXPECT_EQ(Choice->GetState(), 1);
+    // Replayed, the choice shows and is finished at once, without a click.
+    Scene->GoToEventByTag(FName("Rest"), true);
+    EXPECT_TRUE(Choice->IsFinished());
+    EXPECT_FALSE(Choice->IsChoiceButtonClicked());
+    Frames(1);
+    EXPECT_TRUE(Release->IsFinished());
+    RunUntilRemoved(Scene);
+    EXPECT_TRUE(Stack().empty());
 }

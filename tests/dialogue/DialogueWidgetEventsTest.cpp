@@ -224,7 +224,8 @@ TEST_F(DialogueWidgetEventsTest, AMissingTargetFinishesTheEventAtOnceWithoutItsS
         ATestDialogueScene* Scene = PushEvents([this, &Case](ATestDialogueScene& S) { Case.Add(*this, S); });
         EXPECT_TRUE(Shown->IsFinished());
         EXPECT_EQ(TakeHeard(), FJournal{"Finished none"});
-        // Finished in the frame it first ticked: the next event ticks in the next one.
+        // Finished with cleanup, in the frame it first ticked: the next event ticks in the next one.
+        EXPECT_TRUE(Shown->IsFinishedWithCleanup());
         EXPECT_EQ(Frame(), (FJournal{"After.Tick", "After.Display", "After.Finish"}));
         RunUntilRemoved(Scene);
     }
