@@ -1,39 +1,25 @@
 #pragma once
 
-#include "QuelvanDialogueEventSteps.h"
-#include "QuelvanDialogueEventWidget.h"
-
-class UImage;
+#include "QuelvanDialogueEventDisplayWidget.h"
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FOnQuelvanDialogueImageEvent, UQuelvanDialogueEvent*,
                                              InDialogueEvent, UImage*, InDialogueActionTarget);
+
+class UQuelvanDialogueEventDisplayImage2D;
+using FQuelvanDialogueEventDisplayImage2DBase =
+    TQuelvanDialogueEventDisplayWidget<UQuelvanDialogueEventDisplayImage2D, UImage,
+                                       FQuelvanDialogueEventImageParameters, FOnQuelvanDialogueImageEvent>;
 
 // Sets an image of the scene's widget, found by name (its brush, UV region and colour as its parameters
 // switch them on), and shows it (SelfHitTestInvisible) with the common lists. The UV region is written
 // into the parameters' brush, so GetEventParamImpl answers the brush as it was set. Without
 // bWaitPendingEventAction the event finishes on its first running tick and the image stays on screen
 // until a pending-action step hides it.
-class UQuelvanDialogueEventDisplayImage2D
-    : public UQuelvanDialogueEventWidget,
-      public TQuelvanDialogueEventNotifications<FOnQuelvanDialogueImageEvent>
+class UQuelvanDialogueEventDisplayImage2D : public FQuelvanDialogueEventDisplayImage2DBase
 {
-    DECLARE_UCLASS(UQuelvanDialogueEventDisplayImage2D, UQuelvanDialogueEventWidget,
+    DECLARE_UCLASS(UQuelvanDialogueEventDisplayImage2D, FQuelvanDialogueEventDisplayImage2DBase,
                    "/Script/QuelvanDialogue")
 
-public:
-    FQuelvanDialogueEventImageParameters EventParamImpl;
-
-    FQuelvanDialogueEventImageParameters GetEventParamImpl() const { return EventParamImpl; }
-    UImage* GetTargetWidget() const { return TargetWidgetWeakPtr.Get(); }
-
-    // Not started: finds the widget and displays it, or finishes at once without it. Running: TryFinish.
-    void ProcessTick(float DeltaTime) override;
-    // Hides the widget and the common lists when asked, then the base step.
-    void ProcessPendingAction(const FQuelvanDialogueEventWaitPendingActionParameters& Param) override;
-    // The base finish, then OnDialogueEventFinished and its twin.
-    void Finish(bool bCleanup) override;
-    void Display() override;
-
-private:
-    TWeakObjectPtr<UImage> TargetWidgetWeakPtr;
+    friend FQuelvanDialogueEventDisplayImage2DBase;
+    void Apply(UImage& Target) { ApplyImageParam(&Target, EventParamImpl); }
 };

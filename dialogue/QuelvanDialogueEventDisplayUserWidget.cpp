@@ -2,40 +2,28 @@
 
 #include "QuelvanFrameworkFunctionLibrary.h"
 
-void UQuelvanDialogueEventDisplayUserWidget::ProcessTick(float /*DeltaTime*/)
+UUserWidget* UQuelvanDialogueEventDisplayUserWidget::FindTarget()
 {
-    TickDisplayEvent(*this, TargetWidgetWeakPtr,
-                     [this]() -> UUserWidget*
-                     {
-                         if (EventParamImpl.bUseRootUserWidget)
-                         {
-                             return EventParamImpl.UserWidget.Get();
-                         }
-                         return Cast<UUserWidget>(
-                             GetWidgetByName(EventParamImpl.UserWidget, EventParamImpl.WidgetName));
-                     });
+    if (EventParamImpl.bUseRootUserWidget)
+    {
+        return EventParamImpl.UserWidget.Get();
+    }
+    return Cast<UUserWidget>(GetWidgetByName(EventParamImpl.UserWidget, EventParamImpl.WidgetName));
 }
 
-void UQuelvanDialogueEventDisplayUserWidget::Display()
+void UQuelvanDialogueEventDisplayUserWidget::Show(UUserWidget& Target)
 {
-    DisplayTarget(
-        this, TargetWidgetWeakPtr.Get(),
-        [this](UUserWidget& Target)
-        {
-            // Only the widget's own visibility: the switches, transform and colour are not used.
-            Target.SetVisibility(ESlateVisibility::SelfHitTestInvisible);
-            const FQuelvanDialogueEventUserWidgetParameters& P = EventParamImpl;
-            if (!P.bPlayUserWidgetAnimation)
-            {
-                return;
-            }
-            if (UWidgetAnimation* Animation =
-                    UQuelvanFrameworkFunctionLibrary::GetUserWidgetAnimation(&Target, P.UserWidgetAnimeName))
-            {
-                Target.PlayAnimation(Animation, P.StartAtTime, P.NumLoopsToPlay, P.PlayMode, P.PlaybackSpeed,
-                                     false);
-            }
-        });
+    Target.SetVisibility(ESlateVisibility::SelfHitTestInvisible);
+    const FQuelvanDialogueEventUserWidgetParameters& P = EventParamImpl;
+    if (!P.bPlayUserWidgetAnimation)
+    {
+        return;
+    }
+    if (UWidgetAnimation* Animation =
+            UQuelvanFrameworkFunctionLibrary::GetUserWidgetAnimation(&Target, P.UserWidgetAnimeName))
+    {
+        Target.PlayAnimation(Animation, P.StartAtTime, P.NumLoopsToPlay, P.PlayMode, P.PlaybackSpeed, false);
+    }
 }
 
 bool UQuelvanDialogueEventDisplayUserWidget::IsReadyToFinish()
@@ -55,15 +43,8 @@ bool UQuelvanDialogueEventDisplayUserWidget::IsReadyToFinish()
     return !Animation || !Target->IsAnimationPlaying(Animation);
 }
 
-void UQuelvanDialogueEventDisplayUserWidget::ProcessPendingAction(
-    const FQuelvanDialogueEventWaitPendingActionParameters& Param)
+UWidget* UQuelvanDialogueEventDisplayUserWidget::PendingActionTarget() const
 {
-    UUserWidget* Target = EventParamImpl.bUseRootUserWidget ? nullptr : TargetWidgetWeakPtr.Get();
-    HideForPendingAction(*this, Target, EventParamImpl, Param);
-}
-
-void UQuelvanDialogueEventDisplayUserWidget::Finish(bool bCleanup)
-{
-    UQuelvanDialogueEvent::Finish(bCleanup);
-    BroadcastFinished(this, TargetWidgetWeakPtr.Get());
+    // The root user widget is left as it is.
+    return EventParamImpl.bUseRootUserWidget ? nullptr : TargetWidgetWeakPtr.Get();
 }

@@ -1,22 +1,9 @@
 #include "QuelvanDialogueEventWaitClick.h"
 
 #include "QuelvanDialogueScene.h"
-#include "QuelvanFlipbookWidget.h"
 
-void UQuelvanDialogueEventWaitClick::ProcessTick(float /*DeltaTime*/)
+void UQuelvanDialogueEventWaitClick::Show(UQuelvanFlipbookWidget& Indicator)
 {
-    TickDisplayEvent(*this, TargetWidgetWeakPtr,
-                     [this]
-                     {
-                         return Cast<UQuelvanFlipbookWidget>(
-                             GetWidgetByName(EventParamImpl.UserWidget, EventParamImpl.WidgetName));
-                     });
-}
-
-void UQuelvanDialogueEventWaitClick::Display()
-{
-    const TObjectPtr<UQuelvanFlipbookWidget> Indicator = TargetWidgetWeakPtr.Get();
-    BroadcastPreStart(this, Indicator.Get());
     bWaitClickReleased = false;
     if (AQuelvanDialogueScene* Scene = GetDialogueScene())
     {
@@ -25,14 +12,8 @@ void UQuelvanDialogueEventWaitClick::Display()
         Scene->OnClickButtonReleasedNative.AddUObject(this,
                                                       &UQuelvanDialogueEventWaitClick::OnClickButtonReleased);
     }
-    if (Indicator)
-    {
-        ApplyWidgetVisibilityParam(Indicator.Get(), ESlateVisibility::SelfHitTestInvisible, EventParamImpl,
-                                   false);
-        ApplyFlipbookParam(Indicator.Get(), EventParamImpl);
-        SetupWidgets(true);
-    }
-    BroadcastStart(this, Indicator.Get());
+    ApplyWidgetVisibilityParam(&Indicator, ESlateVisibility::SelfHitTestInvisible, EventParamImpl, false);
+    ApplyFlipbookParam(&Indicator, EventParamImpl);
 }
 
 void UQuelvanDialogueEventWaitClick::OnClickButtonReleased()
@@ -44,10 +25,4 @@ void UQuelvanDialogueEventWaitClick::OnClickButtonReleased()
 bool UQuelvanDialogueEventWaitClick::IsReadyToFinish()
 {
     return UQuelvanDialogueEvent::IsReadyToFinish() && bWaitClickReleased;
-}
-
-void UQuelvanDialogueEventWaitClick::Finish(bool bCleanup)
-{
-    UQuelvanDialogueEvent::Finish(bCleanup);
-    BroadcastFinished(this, TargetWidgetWeakPtr.Get());
 }
