@@ -33,7 +33,7 @@ UWidgetBlueprintGeneratedClass* PartialButtonClass(const char* Name, const char*
         });
 }
 
-class DialogueChoiceEventTest : public DialogueTest
+class DialogueChoiceEventTest : public DialogueEventKindTest
 {
 protected:
     // A scene whose script adds one choice (its notifications go to Heard), then a test event "After".
@@ -41,7 +41,7 @@ protected:
     PushChoice(const FQuelvanDialogueEventChoiceParameters& Param, bool bWait = true,
                const FQuelvanDialogueEventParameters& Common = FQuelvanDialogueEventParameters())
     {
-        ATestDialogueScene* Scene = PushAndSettle(MakeDialogueSceneClass(
+        return PushEvents(
             "Choose",
             [this, Param, bWait, Common](ATestDialogueScene& S)
             {
@@ -52,10 +52,7 @@ protected:
                 }
                 Choice = AddEvent<UQuelvanDialogueEventDisplayChoice>(S, Param, bWait, Common);
                 Listen(*Choice);
-                AddTestEvent(S, "After");
-            }));
-        SceneWidget = Scene->GetUserWidgetObject();
-        return Scene;
+            });
     }
     void Listen(UQuelvanDialogueEventDisplayChoice& Event)
     {
@@ -84,12 +81,6 @@ protected:
             [this](UQuelvanDialogueEvent*, const FQuelvanDialogueChoiceButtonList& B, int32 Index)
             { Heard.push_back("Clicked " + std::to_string(Index) + " of " + std::to_string(B.size())); });
     }
-    FJournal TakeHeard()
-    {
-        FJournal Taken;
-        Taken.swap(Heard);
-        return Taken;
-    }
     UQuelvanButtonUserWidget* Button(const char* Name) const
     {
         return Find<UQuelvanButtonUserWidget>(SceneWidget, Name);
@@ -104,8 +95,6 @@ protected:
     }
 
     static inline UQuelvanDialogueEventDisplayChoice* Choice = nullptr;
-    UUserWidget* SceneWidget = nullptr;
-    FJournal Heard;
 };
 } // namespace
 

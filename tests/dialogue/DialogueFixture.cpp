@@ -101,10 +101,20 @@ UTestDialogueEvent* AddTestEvent(UQuelvanDialogueEngine* Engine, const char* Lab
 
 namespace
 {
+// The assets the test registered, unregistered at its end.
 std::vector<FString>& RegisteredAssets()
 {
     static std::vector<FString> Paths;
     return Paths;
+}
+
+// The asset at "/Game/<Folder>/<Name>.<Name>", registered until the test ends.
+template <typename T> TSoftObjectPtr<T> RegisterAsset(const char* Folder, const char* Name, T* Asset)
+{
+    const FString Path = FString::Printf("/Game/%s/%s.%s", Folder, Name, Name);
+    FAssetRegistry::RegisterObject(Path, Asset);
+    RegisteredAssets().push_back(Path);
+    return TSoftObjectPtr<T>(FSoftObjectPath(Path));
 }
 } // namespace
 
@@ -121,21 +131,12 @@ UQuelvanDialogueEventDisplayDialogueMsgTextBlock*
 AddMessage(AQuelvanDialogueScene& Scene, FQuelvanDialogueEventDialogueMsgTextParameters Param,
            const FQuelvanDialogueEventParameters& Common, bool bWaitPendingEventAction)
 {
-    UQuelvanDialogueEngine* Engine = Scene.DialogueEngineComponent.Get();
-    if (!Param.UserWidget)
-    {
-        Param.UserWidget = Scene.GetUserWidgetObject();
-    }
     if (Param.WidgetName.IsNone())
     {
         Param.WidgetName = Scene.DefaultDialogueTextWidgetName;
     }
-    auto* Event = NewObject<UQuelvanDialogueEventDisplayDialogueMsgTextBlock>(Engine);
-    Event->EventParamImpl = Param;
-    Event->SetEventParam(Common);
-    Event->bWaitPendingEventAction = bWaitPendingEventAction;
-    Engine->AddDialogueEvent(Event);
-    return Event;
+    return AddEvent<UQuelvanDialogueEventDisplayDialogueMsgTextBlock>(Scene, Param, bWaitPendingEventAction,
+                                                                      Common);
 }
 
 std::string ShownText(const UQuelvanDialogueMsgTextBlock* Block)
@@ -154,12 +155,9 @@ std::string ShownText(const UQuelvanDialogueMsgTextBlock* Block)
 
 TSoftObjectPtr<USoundBase> RegisterSound(const char* Name, float Duration)
 {
-    const FString Path = FString::Printf("/Game/Sounds/%s.%s", Name, Name);
     USoundWave* Sound = NewObject<USoundWave>(GetTransientPackage(), FName(Name));
     Sound->Duration = Duration;
-    FAssetRegistry::RegisterObject(Path, Sound);
-    RegisteredAssets().push_back(Path);
-    return TSoftObjectPtr<USoundBase>(FSoftObjectPath(Path));
+    return RegisterAsset<USoundBase>("Sounds", Name, Sound);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -426,17 +424,6 @@ void ClickScene(AQuelvanDialogueScene& Scene)
     Scene.ClickButtonReleased();
 }
 
-namespace
-{
-template <typename T> TSoftObjectPtr<T> RegisterAsset(const char* Folder, const char* Name, T* Asset)
-{
-    const FString Path = FString::Printf("/Game/%s/%s.%s", Folder, Name, Name);
-    FAssetRegistry::RegisterObject(Path, Asset);
-    RegisteredAssets().push_back(Path);
-    return TSoftObjectPtr<T>(FSoftObjectPath(Path));
-}
-} // namespace
-
 TSoftObjectPtr<UPaperFlipbook> RegisterFlipbook(const char* Name, int32 NumFrames, float FramesPerSecond)
 {
     UPaperFlipbook* Flipbook = NewObject<UPaperFlipbook>(GetTransientPackage(), FName(Name));
@@ -453,4 +440,24 @@ TSoftObjectPtr<ULevelSequence> RegisterLevelSequence(const char* Name, float Dur
     ULevelSequence* Sequence = NewObject<ULevelSequence>(GetTransientPackage(), FName(Name));
     Sequence->Duration = Duration;
     return RegisterAsset("Cinematics", Name, Sequence);
+}
+
+ATestDialogueScene* DialogueEventKindTest::PushEvents(const char* Name, FDialogueScript Script)
+{
+    TakeHeard();
+    ATestDialogueScene* Scene = PushAndSettle(MakeDialogueSceneClass(Name,
+                                                                     [Script](ATestDialogueScene& S)
+                                                                     {
+                                                                         Script(S);
+                                                                         AddTestEvent(S, "After");
+                                                                     }));
+    SceneWidget = Scene ? Scene->GetUserWidgetObject() : nullptr;
+    return Scene;
+}
+
+FJournal DialogueEventKindTest::TakeHeard()
+{
+    FJournal Taken;
+    Taken.swap(Heard);
+    return Taken;
 }

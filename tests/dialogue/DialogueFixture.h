@@ -319,3 +319,26 @@ template <typename TEvent> void ListenToEvent(TEvent& Event, FJournal& Heard)
     Event.OnDialogueEventFinished.AddLambda([&Heard](UQuelvanDialogueEvent*, auto... Target)
                                             { Heard.push_back("Finished" + TargetName(Target...)); });
 }
+
+// The tests of the event kinds: scenes that run a script and then a test event "After", and a journal
+// of the notifications of the events they add. Public, for the functions of their tables of cases.
+class DialogueEventKindTest : public DialogueTest
+{
+public:
+    // Empties Heard, then pushes and settles a scene of the class Name whose script runs Script and then
+    // adds "After"; SceneWidget is its user widget.
+    ATestDialogueScene* PushEvents(const char* Name, FDialogueScript Script);
+    // AddEvent, with the event's notifications written to Heard.
+    template <typename TEvent>
+    TEvent* Add(ATestDialogueScene& Scene, const decltype(TEvent::EventParamImpl)& Param, bool bWait = true)
+    {
+        TEvent* Event = AddEvent<TEvent>(Scene, Param, bWait);
+        ListenToEvent(*Event, Heard);
+        return Event;
+    }
+    // The journal so far, which is emptied.
+    FJournal TakeHeard();
+
+    UUserWidget* SceneWidget = nullptr;
+    FJournal Heard;
+};

@@ -16,27 +16,12 @@
 
 namespace
 {
-class DialogueSoundAndSequenceEventsTest : public DialogueTest
+class DialogueSoundAndSequenceEventsTest : public DialogueEventKindTest
 {
 public:
-    // Public for the cases' functions.
-    // A scene whose script runs Script, then adds a test event "After".
     ATestDialogueScene* PushEvents(FDialogueScript Script)
     {
-        TakeHeard();
-        return PushAndSettle(MakeDialogueSceneClass("Play",
-                                                    [Script](ATestDialogueScene& S)
-                                                    {
-                                                        Script(S);
-                                                        AddTestEvent(S, "After");
-                                                    }));
-    }
-    template <typename TEvent>
-    TEvent* Add(ATestDialogueScene& S, const decltype(TEvent::EventParamImpl)& Param, bool bWait = true)
-    {
-        TEvent* Event = AddEvent<TEvent>(S, Param, bWait);
-        ListenToEvent(*Event, Heard);
-        return Event;
+        return DialogueEventKindTest::PushEvents("Play", Script);
     }
     static FQuelvanDialogueEventSoundParameters SoundParams(const TSoftObjectPtr<USoundBase>& Sound)
     {
@@ -51,12 +36,6 @@ public:
         Param.LevelSequence = Sequence;
         return Param;
     }
-    FJournal TakeHeard()
-    {
-        FJournal Taken;
-        Taken.swap(Heard);
-        return Taken;
-    }
     // Frames until the event has finished (at most 20); how many.
     int32 FramesUntilFinished(const UQuelvanDialogueEvent* Event)
     {
@@ -68,8 +47,6 @@ public:
         }
         return Count;
     }
-
-    FJournal Heard;
 };
 } // namespace
 

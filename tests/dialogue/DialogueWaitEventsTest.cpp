@@ -18,29 +18,12 @@
 
 namespace
 {
-class DialogueWaitEventsTest : public DialogueTest
+class DialogueWaitEventsTest : public DialogueEventKindTest
 {
 public:
-    // Public for the cases' functions.
-    // A scene whose script runs Script, then adds a test event "After".
     ATestDialogueScene* PushEvents(FDialogueScript Script)
     {
-        TakeHeard();
-        ATestDialogueScene* Scene = PushAndSettle(MakeDialogueSceneClass("Wait",
-                                                                         [Script](ATestDialogueScene& S)
-                                                                         {
-                                                                             Script(S);
-                                                                             AddTestEvent(S, "After");
-                                                                         }));
-        SceneWidget = Scene->GetUserWidgetObject();
-        return Scene;
-    }
-    template <typename TEvent>
-    TEvent* Add(ATestDialogueScene& S, const decltype(TEvent::EventParamImpl)& Param, bool bWait = true)
-    {
-        TEvent* Event = AddEvent<TEvent>(S, Param, bWait);
-        ListenToEvent(*Event, Heard);
-        return Event;
+        return DialogueEventKindTest::PushEvents("Wait", Script);
     }
     UQuelvanDialogueEventWaitPendingAction* AddRelease(ATestDialogueScene& S, bool bHide = true)
     {
@@ -56,20 +39,12 @@ public:
         Param.Duration = Duration;
         return AddEvent<UQuelvanDialogueEventWaitDuration>(S, Param);
     }
-    FJournal TakeHeard()
-    {
-        FJournal Taken;
-        Taken.swap(Heard);
-        return Taken;
-    }
     UQuelvanFlipbookWidget* Indicator() const
     {
         return Find<UQuelvanFlipbookWidget>(SceneWidget, "WaitClick");
     }
 
     static inline UQuelvanDialogueEventWaitPendingAction* Release = nullptr;
-    UUserWidget* SceneWidget = nullptr;
-    FJournal Heard;
 };
 } // namespace
 

@@ -20,29 +20,18 @@ namespace
 {
 constexpr FLinearColor Tint(0.25f, 0.5f, 0.75f, 1.f);
 
-class DialogueWidgetEventsTest : public DialogueTest
+class DialogueWidgetEventsTest : public DialogueEventKindTest
 {
 public:
-    // Public for the cases' functions.
-    // A scene whose script runs Script, then adds a test event "After".
     ATestDialogueScene* PushEvents(FDialogueScript Script)
     {
-        // What the last scene's end released.
-        TakeHeard();
-        ATestDialogueScene* Scene = PushAndSettle(MakeDialogueSceneClass("Show",
-                                                                         [Script](ATestDialogueScene& S)
-                                                                         {
-                                                                             Script(S);
-                                                                             AddTestEvent(S, "After");
-                                                                         }));
-        SceneWidget = Scene->GetUserWidgetObject();
-        return Scene;
+        return DialogueEventKindTest::PushEvents("Show", Script);
     }
+    // Add, with the event's pending action written to Heard too; Shown is the event.
     template <typename TEvent>
     TEvent* Add(ATestDialogueScene& S, const decltype(TEvent::EventParamImpl)& Param, bool bWait = true)
     {
-        TEvent* Event = AddEvent<TEvent>(S, Param, bWait);
-        ListenToEvent(*Event, Heard);
+        TEvent* Event = DialogueEventKindTest::Add<TEvent>(S, Param, bWait);
         Event->OnWaitPendingActionFinishedNative.AddLambda(
             [this](FQuelvanDialogueEventWaitPendingActionParameters P)
             { Heard.push_back("Released " + P.EventName.ToString().ToUtf8()); });
@@ -55,20 +44,12 @@ public:
         Param.EventName = FName("Release");
         return AddEvent<UQuelvanDialogueEventWaitPendingAction>(S, Param);
     }
-    FJournal TakeHeard()
-    {
-        FJournal Taken;
-        Taken.swap(Heard);
-        return Taken;
-    }
     ESlateVisibility Visibility(const char* Name) const
     {
         return FindWidget(SceneWidget, Name)->GetVisibility();
     }
 
     static inline UQuelvanDialogueEvent* Shown = nullptr;
-    UUserWidget* SceneWidget = nullptr;
-    FJournal Heard;
 };
 } // namespace
 
