@@ -269,16 +269,20 @@ TEST_F(DialogueChoiceEventTest, TheFocusStaysOnAButtonThatHasItAndIsNotMovedWhen
     {
         const char* Name;
         bool bTryFocus;
-        // Focused before the choice shows: a button user widget's inner button (where a hover puts the
-        // focus), the widget itself, or nothing.
+        // The button focused as the scene enters, before the choice displays (none: nothing), and
+        // whether its inner button takes the focus (as a hover gives it) or the widget itself.
         const char* FocusedBefore;
+        bool bInner;
+        // The button whose inner button has the focus once the choice has displayed.
         const char* FocusedAfter;
     };
     const FCase Cases[] = {
-        {"first button taken", true, nullptr, "Btn1.Button_Main"},
-        {"inner button kept", true, "Btn3.Button_Main", "Btn3.Button_Main"},
-        {"switched off", false, nullptr, nullptr},
-        {"switched off, kept", false, "Btn2.Button_Main", "Btn2.Button_Main"},
+        {"first button taken", true, nullptr, false, "Btn1"},
+        {"inner button kept", true, "Btn3", true, "Btn3"},
+        // The widget hands the focus on to its inner button, which keeps it.
+        {"button kept", true, "Btn2", false, "Btn2"},
+        {"switched off", false, nullptr, false, nullptr},
+        {"switched off, kept", false, "Btn2", true, "Btn2"},
     };
     for (const FCase& Case : Cases)
     {
@@ -287,31 +291,20 @@ TEST_F(DialogueChoiceEventTest, TheFocusStaysOnAButtonThatHasItAndIsNotMovedWhen
         FQuelvanDialogueEventChoiceParameters Param =
             ChoiceParams({{"Btn1", "A"}, {"Btn2", "B"}, {"Btn3", "C"}});
         Param.bTryFocusFirstButton = Case.bTryFocus;
-        const std::string Before = Case.FocusedBefore ? Case.FocusedBefore : "";
-        // The focus moves as the choice's scene enters, before the choice displays.
-        ATestDialogueScene* Scene = PushAndSettle(MakeDialogueSceneClass(
+        ATestDialogueScene* Scene = PushEvents(
             "Focus",
-            [this, Param, Before](ATestDialogueScene& S)
+            [this, Param, Case](ATestDialogueScene& S)
             {
-                if (!Before.empty())
+                if (Case.FocusedBefore)
                 {
-                    auto* B =
-                        Find<UQuelvanButtonUserWidget>(S.GetUserWidgetObject(), Before.substr(0, 4).c_str());
-                    B->Button_Main->SetUserFocus(Player);
+                    auto* B = Find<UQuelvanButtonUserWidget>(S.GetUserWidgetObject(), Case.FocusedBefore);
+                    UWidget* Target = Case.bInner ? static_cast<UWidget*>(B->Button_Main.Get()) : B;
+                    Target->SetUserFocus(Player);
                 }
                 Choice = AddEvent<UQuelvanDialogueEventDisplayChoice>(S, Param);
-            }));
-        SceneWidget = Scene->GetUserWidgetObject();
+            });
         const UWidget* Focused = FSlateApplication::Get().GetUserFocusedWidget(0);
-        if (!Case.FocusedAfter)
-        {
-            EXPECT_EQ(Focused, nullptr);
-        }
-        else
-        {
-            EXPECT_EQ(Focused,
-                      Button(std::string(Case.FocusedAfter).substr(0, 4).c_str())->Button_Main.Get());
-        }
+        EXPECT_EQ(Focused, Case.FocusedAfter ? Button(Case.FocusedAfter)->Button_Main.Get() : nullptr);
         // Callable at any time: with a button focused it changes nothing, else the first is focused.
         Choice->TryFocusOnFirstButton();
         EXPECT_EQ(FSlateApplication::Get().GetUserFocusedWidget(0),
