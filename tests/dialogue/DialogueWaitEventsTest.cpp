@@ -196,7 +196,9 @@ TEST_F(DialogueWaitEventsTest, TheWaitFinishesTheTweensThatPendingEventsLeftPlay
         });
     FQuelvanTweenEventParameters Forever;
     Forever.NumOfLoop = 0;
-    UQuelvanTweenEvent* Tween = Scene->GetTweenSystem()->CreateTweenFloatFromToWithParam(Forever, 0.f, 1.f);
+    // Held: the test reads it after its system has dropped it.
+    UQuelvanTweenEvent* Tween =
+        Hold(Scene->GetTweenSystem()->CreateTweenFloatFromToWithParam(Forever, 0.f, 1.f));
     Looping->AddTweenEvent(Tween);
     // A tween that plays forever does not hold the event, which then finishes without finishing it.
     Frames(1);
