@@ -59,6 +59,7 @@ void UQuelvanDialogueEvent::Init(UQuelvanDialogueEngine* InDialogueEngine)
     Cleanup();
     DialogueEngine = InDialogueEngine;
     State = 0;
+    bFinishedWithCleanup = false;
 }
 
 void UQuelvanDialogueEvent::SetEventParam(const FQuelvanDialogueEventParameters& InEventParam)
@@ -86,6 +87,7 @@ void UQuelvanDialogueEvent::Finish(bool bCleanup)
         Cleanup();
     }
     State = 2;
+    bFinishedWithCleanup = bCleanup;
     OnAnyDialogueEventFinished.Broadcast(this);
 }
 

@@ -98,6 +98,8 @@ public:
     virtual void SetupWidgets(bool bShow);
 
     uint8 GetState() const { return State; }
+    // The last Finish since Init cleaned up: the event is done with, whatever its own readiness says.
+    bool IsFinishedWithCleanup() const { return bFinishedWithCleanup; }
     UQuelvanDialogueEngine* GetDialogueEngine() const { return DialogueEngine.Get(); }
     // The dialogue scene that owns the event's engine, or null.
     AQuelvanDialogueScene* GetDialogueScene() const;
@@ -115,4 +117,6 @@ protected:
 
 private:
     void SetupUserWidgets(bool bShow);
+
+    bool bFinishedWithCleanup = false;
 };

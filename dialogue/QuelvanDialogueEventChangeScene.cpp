@@ -25,5 +25,5 @@ void UQuelvanDialogueEventChangeScene::ProcessTick(float /*DeltaTime*/)
 void UQuelvanDialogueEventChangeScene::Finish(bool bCleanup)
 {
     UQuelvanDialogueEvent::Finish(bCleanup);
-    TellFinished(this);
+    BroadcastFinished(this);
 }

@@ -3,5 +3,5 @@
 void UQuelvanDialogueEventDisplayPaper2DActor::Finish(bool bCleanup)
 {
     UQuelvanDialogueEventActor::Finish(bCleanup);
-    TellFinished(this, TargetActorWeakPtr.Get());
+    BroadcastFinished(this, TargetActorWeakPtr.Get());
 }

@@ -36,13 +36,13 @@ protected:
     void DisplayPaper2D(const FQuelvanDialogueEventPaper2DActorParameters& Param, bool bAssetInMemory,
                         TApply&& ApplyAsset)
     {
-        TellPreStart(this, TargetActorWeakPtr.Get());
+        BroadcastPreStart(this, TargetActorWeakPtr.Get());
         AActor* Actor = TargetActorWeakPtr.Get();
         if (Actor && bAssetInMemory)
         {
             ApplyAsset(*Actor);
             ShowActor(Actor, Param);
         }
-        TellStart(this, TargetActorWeakPtr.Get());
+        BroadcastStart(this, TargetActorWeakPtr.Get());
     }
 };

@@ -14,7 +14,7 @@ void UQuelvanDialogueEventDisplaySkeletalMeshActor::ProcessPendingAction(
 void UQuelvanDialogueEventDisplaySkeletalMeshActor::Finish(bool bCleanup)
 {
     UQuelvanDialogueEventActor::Finish(bCleanup);
-    TellFinished(this, TargetActorWeakPtr.Get());
+    BroadcastFinished(this, TargetActorWeakPtr.Get());
 }
 
 bool UQuelvanDialogueEventDisplaySkeletalMeshActor::IsReadyToFinish()
@@ -32,7 +32,7 @@ bool UQuelvanDialogueEventDisplaySkeletalMeshActor::IsReadyToFinish()
 void UQuelvanDialogueEventDisplaySkeletalMeshActor::Display()
 {
     const FQuelvanDialogueEventSkeletalMeshActorParameters& Param = EventParamImpl;
-    TellPreStart(this, TargetActorWeakPtr.Get());
+    BroadcastPreStart(this, TargetActorWeakPtr.Get());
     if (AActor* Actor = TargetActorWeakPtr.Get())
     {
         if (USkeletalMeshComponent* Component = Actor->FindComponentByClass<USkeletalMeshComponent>())
@@ -60,5 +60,5 @@ void UQuelvanDialogueEventDisplaySkeletalMeshActor::Display()
         ShowActor(Actor, Param);
     }
 
-    TellStart(this, TargetActorWeakPtr.Get());
+    BroadcastStart(this, TargetActorWeakPtr.Get());
 }

@@ -11,5 +11,5 @@ void UQuelvanDialogueEventPopScene::ProcessTick(float /*DeltaTime*/)
 void UQuelvanDialogueEventPopScene::Finish(bool bCleanup)
 {
     UQuelvanDialogueEvent::Finish(bCleanup);
-    TellFinished(this);
+    BroadcastFinished(this);
 }

@@ -61,5 +61,5 @@ void UQuelvanDialogueEventPushScene::ListenForBackToTop(AQuelvanDialogueScene& S
 void UQuelvanDialogueEventPushScene::Finish(bool bCleanup)
 {
     UQuelvanDialogueEvent::Finish(bCleanup);
-    TellFinished(this);
+    BroadcastFinished(this);
 }

@@ -17,9 +17,9 @@ void UQuelvanDialogueEventSetActorList::ProcessTick(float /*DeltaTime*/)
 
 void UQuelvanDialogueEventSetActorList::Display()
 {
-    TellPreStart(this);
+    BroadcastPreStart(this);
     UQuelvanDialogueFunctionLibrary::SetActorListImpl(this, EventParamImpl);
-    TellStart(this);
+    BroadcastStart(this);
 }
 
 void UQuelvanDialogueEventSetActorList::ProcessPendingAction(
@@ -41,5 +41,5 @@ void UQuelvanDialogueEventSetActorList::ProcessPendingAction(
 void UQuelvanDialogueEventSetActorList::Finish(bool bCleanup)
 {
     UQuelvanDialogueEventActor::Finish(bCleanup);
-    TellFinished(this);
+    BroadcastFinished(this);
 }

@@ -18,9 +18,9 @@ void UQuelvanDialogueEventSetWidgetList::ProcessTick(float /*DeltaTime*/)
 
 void UQuelvanDialogueEventSetWidgetList::Display()
 {
-    TellPreStart(this);
+    BroadcastPreStart(this);
     UQuelvanDialogueFunctionLibrary::SetWidgetListImpl(this, EventParamImpl);
-    TellStart(this);
+    BroadcastStart(this);
 }
 
 void UQuelvanDialogueEventSetWidgetList::ProcessPendingAction(
@@ -41,5 +41,5 @@ void UQuelvanDialogueEventSetWidgetList::ProcessPendingAction(
 void UQuelvanDialogueEventSetWidgetList::Finish(bool bCleanup)
 {
     UQuelvanDialogueEventWidget::Finish(bCleanup);
-    TellFinished(this);
+    BroadcastFinished(this);
 }

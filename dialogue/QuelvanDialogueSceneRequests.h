@@ -19,9 +19,9 @@ template <typename TEvent, typename TRequest> void ProcessSceneRequestTick(TEven
         AQuelvanSceneManager* Manager = Scene ? Scene->GetSceneManager() : nullptr;
         if (Manager && Manager->SceneEventList.empty())
         {
-            Event.TellPreStart(&Event);
+            Event.BroadcastPreStart(&Event);
             Event.SceneEventWeakPtr = Request(*Manager, *Scene);
-            Event.TellStart(&Event);
+            Event.BroadcastStart(&Event);
             Event.SetState(1);
         }
     }

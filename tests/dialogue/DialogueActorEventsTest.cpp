@@ -83,7 +83,7 @@ TEST_F(DialogueActorEventsTest, AFlipbookActorPlaysItsFlipbookAndHoldsTheEventUn
             Param.bSpriteColor = true;
             Param.RenderTransform = FTransform(FVector(5.f, 0.f, 0.f));
             Param.bRenderTransform = true;
-            Event = AddKindEvent<UQuelvanDialogueEventDisplayPaperFlipbookActor>(Scene, Param, true,
+            Event = AddEvent<UQuelvanDialogueEventDisplayPaperFlipbookActor>(Scene, Param, true,
                                                                                  CaptionParams(Scene));
             JournalNotifications(Event, "Flipbook");
             AddTestEvent(Scene, "After");
@@ -158,7 +158,7 @@ TEST_F(DialogueActorEventsTest, PaperAssetsAreUsedOnlyWhenAlreadyInMemory)
                     Param.bSpriteColor = true;
                     Param.RenderTransform = FTransform(FVector(0.f, 7.f, 0.f));
                     Param.bRenderTransform = true;
-                    auto* Made = AddKindEvent<UQuelvanDialogueEventDisplayPaperSpriteActor>(
+                    auto* Made = AddEvent<UQuelvanDialogueEventDisplayPaperSpriteActor>(
                         Scene, Param, true, CaptionParams(Scene));
                     JournalNotifications(Made, "Paper");
                     Event = Made;
@@ -170,7 +170,7 @@ TEST_F(DialogueActorEventsTest, PaperAssetsAreUsedOnlyWhenAlreadyInMemory)
                     Param.PaperFlipbook = Flipbook;
                     Param.RenderTransform = FTransform(FVector(0.f, 7.f, 0.f));
                     Param.bRenderTransform = true;
-                    auto* Made = AddKindEvent<UQuelvanDialogueEventDisplayPaperFlipbookActor>(
+                    auto* Made = AddEvent<UQuelvanDialogueEventDisplayPaperFlipbookActor>(
                         Scene, Param, true, CaptionParams(Scene));
                     JournalNotifications(Made, "Paper");
                     Event = Made;
@@ -222,7 +222,7 @@ TEST_F(DialogueActorEventsTest, ASkeletalMeshActorLoadsItsAssetsAndPlaysFromItsP
             Param.bLooping = false;
             Param.Position = 1;
             Param.bPlaybackPosition = true;
-            Event = AddKindEvent<UQuelvanDialogueEventDisplaySkeletalMeshActor>(Scene, Param, true);
+            Event = AddEvent<UQuelvanDialogueEventDisplaySkeletalMeshActor>(Scene, Param, true);
             JournalNotifications(Event, "Mesh");
         });
     ATestDialogueScene* Scene = PushAndSettle(Talk);
@@ -254,7 +254,7 @@ TEST_F(DialogueActorEventsTest, ASkeletalMeshActorLoadsItsAssetsAndPlaysFromItsP
             auto Param = ActorParams<FQuelvanDialogueEventSkeletalMeshActorParameters>(
                 "Knight", USkeletalMeshComponent::StaticClass());
             Param.Position = 1;
-            Replay = AddKindEvent<UQuelvanDialogueEventDisplaySkeletalMeshActor>(S, Param, false);
+            Replay = AddEvent<UQuelvanDialogueEventDisplaySkeletalMeshActor>(S, Param, false);
         });
     ATestDialogueScene* SceneAgain = PushAndSettle(Again);
     ASSERT_TRUE(SceneAgain && Replay);
@@ -271,16 +271,16 @@ TEST_F(DialogueActorEventsTest, WithoutAnActorOfThatNameAndComponentEachKindFini
         "ActorMissing",
         [&Events](ATestDialogueScene& Scene)
         {
-            auto* Flipbook = AddKindEvent<UQuelvanDialogueEventDisplayPaperFlipbookActor>(
+            auto* Flipbook = AddEvent<UQuelvanDialogueEventDisplayPaperFlipbookActor>(
                 Scene, ActorParams<FQuelvanDialogueEventPaperFlipbookActorParameters>(
                            "Nobody", UPaperFlipbookComponent::StaticClass()));
             JournalNotifications(Flipbook, "Flipbook");
             // The right name without the component asked for.
-            auto* Sprite = AddKindEvent<UQuelvanDialogueEventDisplayPaperSpriteActor>(
+            auto* Sprite = AddEvent<UQuelvanDialogueEventDisplayPaperSpriteActor>(
                 Scene, ActorParams<FQuelvanDialogueEventPaperSpriteActorParameters>(
                            "Crow", UPaperSpriteComponent::StaticClass()));
             JournalNotifications(Sprite, "Sprite");
-            auto* Mesh = AddKindEvent<UQuelvanDialogueEventDisplaySkeletalMeshActor>(
+            auto* Mesh = AddEvent<UQuelvanDialogueEventDisplaySkeletalMeshActor>(
                 Scene, ActorParams<FQuelvanDialogueEventSkeletalMeshActorParameters>("Crow", nullptr));
             JournalNotifications(Mesh, "Mesh");
             Events = {Flipbook, Sprite, Mesh};
@@ -321,7 +321,7 @@ TEST_F(DialogueActorEventsTest, AnActorWithoutTheComponentOfTheKindIsStillShownA
             Param.bLooping = false;
             Param.RenderTransform = FTransform(FVector(0.f, 0.f, 9.f));
             Param.bRenderTransform = true;
-            Event = AddKindEvent<UQuelvanDialogueEventDisplayPaperFlipbookActor>(Scene, Param);
+            Event = AddEvent<UQuelvanDialogueEventDisplayPaperFlipbookActor>(Scene, Param);
         });
     ATestDialogueScene* Scene = PushAndSettle(Talk);
     ASSERT_TRUE(Scene && Event);
@@ -347,7 +347,7 @@ TEST_F(DialogueActorEventsTest, HidingThroughThePendingActionUsesTheShowingPropa
                 auto Param = ActorParams<FQuelvanDialogueEventSkeletalMeshActorParameters>(
                     Name, USkeletalMeshComponent::StaticClass());
                 Param.bVisibilityPropagateToChildren = bPropagate;
-                Event = AddKindEvent<UQuelvanDialogueEventDisplaySkeletalMeshActor>(Scene, Param, true,
+                Event = AddEvent<UQuelvanDialogueEventDisplaySkeletalMeshActor>(Scene, Param, true,
                                                                                     CaptionParams(Scene));
                 AddTestEvent(Scene, "Hold", 0);
             });
@@ -402,9 +402,9 @@ TEST_F(DialogueActorEventsTest, AnActorWithoutARootGetsItsAssetAndTransformSteps
                 "Shade", USkeletalMeshComponent::StaticClass());
             Mesh.AnimationAsset = Wave;
             Mesh.bRenderTransform = true;
-            Events = {AddKindEvent<UQuelvanDialogueEventDisplayPaperFlipbookActor>(Scene, Flip, true,
+            Events = {AddEvent<UQuelvanDialogueEventDisplayPaperFlipbookActor>(Scene, Flip, true,
                                                                                    CaptionParams(Scene)),
-                      AddKindEvent<UQuelvanDialogueEventDisplaySkeletalMeshActor>(Scene, Mesh)};
+                      AddEvent<UQuelvanDialogueEventDisplaySkeletalMeshActor>(Scene, Mesh)};
             AddTestEvent(Scene, "Hold", 0);
         });
     ATestDialogueScene* Scene = PushAndSettle(Talk);

@@ -101,10 +101,17 @@ UTestDialogueEvent* AddTestEvent(UQuelvanDialogueEngine* Engine, const char* Lab
 
 namespace
 {
-std::vector<FString>& RegisteredSounds()
+// The assets the test registered, unregistered at its end.
+std::vector<FString>& RegisteredAssets()
 {
     static std::vector<FString> Paths;
     return Paths;
+}
+
+// An asset made by the caller, in memory, registered until the test ends.
+template <typename T> TSoftObjectPtr<T> RegisterAsset(const char* Folder, const char* Name, T* Asset)
+{
+    return TSoftObjectPtr<T>(RegisterTestAsset(Folder, Name, Asset, true));
 }
 } // namespace
 
@@ -121,21 +128,12 @@ UQuelvanDialogueEventDisplayDialogueMsgTextBlock*
 AddMessage(AQuelvanDialogueScene& Scene, FQuelvanDialogueEventDialogueMsgTextParameters Param,
            const FQuelvanDialogueEventParameters& Common, bool bWaitPendingEventAction)
 {
-    UQuelvanDialogueEngine* Engine = Scene.DialogueEngineComponent.Get();
-    if (!Param.UserWidget)
-    {
-        Param.UserWidget = Scene.GetUserWidgetObject();
-    }
     if (Param.WidgetName.IsNone())
     {
         Param.WidgetName = Scene.DefaultDialogueTextWidgetName;
     }
-    auto* Event = NewObject<UQuelvanDialogueEventDisplayDialogueMsgTextBlock>(Engine);
-    Event->EventParamImpl = Param;
-    Event->SetEventParam(Common);
-    Event->bWaitPendingEventAction = bWaitPendingEventAction;
-    Engine->AddDialogueEvent(Event);
-    return Event;
+    return AddEvent<UQuelvanDialogueEventDisplayDialogueMsgTextBlock>(Scene, Param, bWaitPendingEventAction,
+                                                                      Common);
 }
 
 std::string ShownText(const UQuelvanDialogueMsgTextBlock* Block)
@@ -154,12 +152,9 @@ std::string ShownText(const UQuelvanDialogueMsgTextBlock* Block)
 
 TSoftObjectPtr<USoundBase> RegisterSound(const char* Name, float Duration)
 {
-    const FString Path = FString::Printf("/Game/Sounds/%s.%s", Name, Name);
     USoundWave* Sound = NewObject<USoundWave>(GetTransientPackage(), FName(Name));
     Sound->Duration = Duration;
-    FAssetRegistry::RegisterObject(Path, Sound);
-    RegisteredSounds().push_back(Path);
-    return TSoftObjectPtr<USoundBase>(FSoftObjectPath(Path));
+    return RegisterAsset<USoundBase>("Sounds", Name, Sound);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -320,11 +315,11 @@ void DialogueTest::TearDown()
     GameInstance = nullptr;
     Viewport = nullptr;
     FProcessDelegates::ResetAll();
-    for (const FString& Path : RegisteredSounds())
+    for (const FString& Path : RegisteredAssets())
     {
         FAssetRegistry::Unregister(Path);
     }
-    RegisteredSounds().clear();
+    RegisteredAssets().clear();
     CollectGarbage();
 }
 
@@ -443,7 +438,7 @@ FSoftObjectPath RegisterTestAsset(const char* Folder, const char* Name, UObject*
 {
     const FString Path = FString::Printf("/Game/%s/%s.%s", Folder, Name, Name);
     FAssetRegistry::RegisterObject(Path, Object, bInMemory);
-    RegisteredSounds().push_back(Path);
+    RegisteredAssets().push_back(Path);
     return FSoftObjectPath(Path);
 }
 
@@ -458,4 +453,63 @@ UClass* MakePlainSceneClass(const char* Name)
 {
     return UClass::CreateRuntimeClass(FString::Printf("/Game/Scenes/%s.%s", Name, Name),
                                       AQuelvanScene::StaticClass());
+}
+
+// Events of the other kinds
+
+FQuelvanDialogueEventChoiceParameters ChoiceParams(std::initializer_list<FChoiceButton> Buttons)
+{
+    FQuelvanDialogueEventChoiceParameters Param;
+    for (const FChoiceButton& Button : Buttons)
+    {
+        FQuelvanDialogueEventButtonParameters Entry;
+        Entry.WidgetName = FName(Button.WidgetName);
+        Entry.ButtonText = FText::FromString(FString(Button.Label));
+        Param.ChoiceButtonParamList.push_back(Entry);
+    }
+    return Param;
+}
+
+void ClickScene(AQuelvanDialogueScene& Scene)
+{
+    Scene.ClickButtonPressed();
+    Scene.ClickButtonReleased();
+}
+
+TSoftObjectPtr<UPaperFlipbook> RegisterFlipbook(const char* Name, int32 NumFrames, float FramesPerSecond)
+{
+    UPaperFlipbook* Flipbook = NewObject<UPaperFlipbook>(GetTransientPackage(), FName(Name));
+    Flipbook->FramesPerSecond = FramesPerSecond;
+    for (int32 I = 0; I < NumFrames; ++I)
+    {
+        Flipbook->KeyFrames.push_back({NewObject<UPaperSprite>(Flipbook), 1});
+    }
+    return RegisterAsset("Flipbooks", Name, Flipbook);
+}
+
+TSoftObjectPtr<ULevelSequence> RegisterLevelSequence(const char* Name, float Duration)
+{
+    ULevelSequence* Sequence = NewObject<ULevelSequence>(GetTransientPackage(), FName(Name));
+    Sequence->Duration = Duration;
+    return RegisterAsset("Cinematics", Name, Sequence);
+}
+
+ATestDialogueScene* DialogueEventKindTest::PushEvents(const char* Name, FDialogueScript Script)
+{
+    TakeHeard();
+    ATestDialogueScene* Scene = PushAndSettle(MakeDialogueSceneClass(Name,
+                                                                     [Script](ATestDialogueScene& S)
+                                                                     {
+                                                                         Script(S);
+                                                                         AddTestEvent(S, "After");
+                                                                     }));
+    SceneWidget = Scene ? Scene->GetUserWidgetObject() : nullptr;
+    return Scene;
+}
+
+FJournal DialogueEventKindTest::TakeHeard()
+{
+    FJournal Taken;
+    Taken.swap(Heard);
+    return Taken;
 }

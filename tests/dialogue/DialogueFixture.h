@@ -232,7 +232,7 @@ protected:
 // ---------------------------------------------------------------------------------------------------------
 // Event kinds, level actors, assets, the queue and plain scenes
 //
-// - AddKindEvent makes an event of any kind that has an EventParamImpl, as the factories will make it;
+// - AddEvent (below) makes an event of any kind that has an EventParamImpl, as the factories make it;
 //   JournalNotifications writes its pre-start, start and finished twins to the journal.
 // - SpawnLevelActor stands an actor in the level by name, with a scene root holding a child component
 //   (or no root at all) and one component of a given class.
@@ -244,14 +244,38 @@ protected:
 
 #include <type_traits>
 
-// Makes an event of kind TEvent with the scene's engine as outer: its kind parameters, the common
-// parameters and the wait flag, then appends it.
+// Events of the other kinds: choices, widget display events, sounds, level sequences and waits.
+
+#include "QuelvanDialogueEventDisplayChoice.h"
+#include "media/Paper2D.h"
+#include "world/LevelSequence.h"
+
+// Makes an event of the kind with the scene's engine as outer, as the factories make it: its parameters
+// (every UserWidget they leave null, theirs or their choice entries', becomes the scene's own user
+// widget), the common parameters and the wait flag, and appends it.
 template <typename TEvent>
-TEvent* AddKindEvent(AQuelvanDialogueScene& Scene,
-                     const std::remove_cvref_t<decltype(TEvent::EventParamImpl)>& Param,
-                     bool bWaitPendingEventAction = true,
-                     const FQuelvanDialogueEventParameters& Common = FQuelvanDialogueEventParameters())
+TEvent* AddEvent(AQuelvanDialogueScene& Scene, decltype(TEvent::EventParamImpl) Param,
+                 bool bWaitPendingEventAction = true,
+                 const FQuelvanDialogueEventParameters& Common = FQuelvanDialogueEventParameters())
 {
+    UUserWidget* SceneWidget = Scene.GetUserWidgetObject();
+    if constexpr (requires { Param.UserWidget; })
+    {
+        if (!Param.UserWidget)
+        {
+            Param.UserWidget = SceneWidget;
+        }
+    }
+    if constexpr (requires { Param.ChoiceButtonParamList; })
+    {
+        for (FQuelvanDialogueEventButtonParameters& Entry : Param.ChoiceButtonParamList)
+        {
+            if (!Entry.UserWidget)
+            {
+                Entry.UserWidget = SceneWidget;
+            }
+        }
+    }
     UQuelvanDialogueEngine* Engine = Scene.DialogueEngineComponent.Get();
     TEvent* Event = NewObject<TEvent>(Engine);
     Event->EventParamImpl = Param;
@@ -306,3 +330,75 @@ TSoftObjectPtr<T> RegisterAsset(const char* Folder, const char* Name, bool bInMe
 UQuelvanDialogueQueueComponent* AddDialogueQueue(AActor* Owner);
 // A scene class "/Game/Scenes/<Name>.<Name>" below AQuelvanScene, without a widget.
 UClass* MakePlainSceneClass(const char* Name);
+
+// Parameters of a widget kind that name their target.
+template <typename TParam> TParam Named(const char* WidgetName)
+{
+    TParam Param;
+    Param.WidgetName = FName(WidgetName);
+    return Param;
+}
+
+struct FChoiceButton
+{
+    const char* WidgetName;
+    const char* Label;
+};
+// A choice over the named buttons with those labels, in order.
+FQuelvanDialogueEventChoiceParameters ChoiceParams(std::initializer_list<FChoiceButton> Buttons);
+
+// A press and a release on the scene, as the game's input scripts report a click.
+void ClickScene(AQuelvanDialogueScene& Scene);
+
+// Assets at "/Game/<Folder>/<Name>.<Name>", registered (and so held) until the test ends, and the soft
+// pointers that name them: a flipbook of that many key frames of one frame each, and a level sequence.
+TSoftObjectPtr<UPaperFlipbook> RegisterFlipbook(const char* Name, int32 NumFrames = 4,
+                                                float FramesPerSecond = 8.f);
+TSoftObjectPtr<ULevelSequence> RegisterLevelSequence(const char* Name, float Duration);
+
+// The name of a notification's target, "none" for null, nothing for a kind without one.
+inline std::string TargetName()
+{
+    return std::string();
+}
+inline std::string TargetName(const UObject* Target)
+{
+    return Target ? " " + Target->GetName().ToUtf8() : std::string(" none");
+}
+// Writes the kind's pre-start, start and finished notifications (the reflected delegates) to Heard, as
+// "PreStart <target>", "Start <target>" and "Finished <target>" (a kind may have no pre-start).
+template <typename TEvent> void ListenToEvent(TEvent& Event, FJournal& Heard)
+{
+    if constexpr (requires { Event.OnDialogueEventPreStart; })
+    {
+        Event.OnDialogueEventPreStart.AddLambda([&Heard](UQuelvanDialogueEvent*, auto... Target)
+                                                { Heard.push_back("PreStart" + TargetName(Target...)); });
+    }
+    Event.OnDialogueEventStart.AddLambda([&Heard](UQuelvanDialogueEvent*, auto... Target)
+                                         { Heard.push_back("Start" + TargetName(Target...)); });
+    Event.OnDialogueEventFinished.AddLambda([&Heard](UQuelvanDialogueEvent*, auto... Target)
+                                            { Heard.push_back("Finished" + TargetName(Target...)); });
+}
+
+// The tests of the event kinds: scenes that run a script and then a test event "After", and a journal
+// of the notifications of the events they add. Public, for the functions of their tables of cases.
+class DialogueEventKindTest : public DialogueTest
+{
+public:
+    // Empties Heard, then pushes and settles a scene of the class Name whose script runs Script and then
+    // adds "After"; SceneWidget is its user widget.
+    ATestDialogueScene* PushEvents(const char* Name, FDialogueScript Script);
+    // AddEvent, with the event's notifications written to Heard.
+    template <typename TEvent>
+    TEvent* Add(ATestDialogueScene& Scene, const decltype(TEvent::EventParamImpl)& Param, bool bWait = true)
+    {
+        TEvent* Event = AddEvent<TEvent>(Scene, Param, bWait);
+        ListenToEvent(*Event, Heard);
+        return Event;
+    }
+    // The journal so far, which is emptied.
+    FJournal TakeHeard();
+
+    UUserWidget* SceneWidget = nullptr;
+    FJournal Heard;
+};

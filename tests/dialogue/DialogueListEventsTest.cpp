@@ -60,7 +60,7 @@ TEST_F(DialogueListEventsTest, AWidgetListSetsEachFoundWidgetAndHidesThemInItsPe
             Talker.MsgText = FText::FromString(FString("Ann"));
             FQuelvanDialogueEventParameters Common;
             Common.DialogueEventTextBlockList = {Talker};
-            Event = AddKindEvent<UQuelvanDialogueEventSetWidgetList>(Scene, List, true, Common);
+            Event = AddEvent<UQuelvanDialogueEventSetWidgetList>(Scene, List, true, Common);
             JournalNotifications(Event, "List");
             AddTestEvent(Scene, "Hold", 0);
         });
@@ -120,7 +120,7 @@ TEST_F(DialogueListEventsTest, AnActorListShowsActorsByNameAndHidesThemWithTheir
             // Without a component class the last entry finds nothing, so it hides nothing.
             List.ActorParamList.back().ActorComponentClass = nullptr;
             List.ActorParamList.back().bVisible = false;
-            Event = AddKindEvent<UQuelvanDialogueEventSetActorList>(Scene, List);
+            Event = AddEvent<UQuelvanDialogueEventSetActorList>(Scene, List);
             JournalNotifications(Event, "List");
             AddTestEvent(Scene, "Hold", 0);
         });

@@ -73,7 +73,7 @@ TEST_F(DialogueSceneEventsTest, APushHaltsTheDialogueUntilItsSceneIsBackOnTop)
         UClass* Talk = MakeDialogueSceneClass(bHide ? "PushHiding" : "PushShowing",
                                               [&Event, this, bHide](ATestDialogueScene& Scene)
                                               {
-                                                  Event = AddKindEvent<UQuelvanDialogueEventPushScene>(
+                                                  Event = AddEvent<UQuelvanDialogueEventPushScene>(
                                                       Scene, PushParams(Menu, bHide));
                                                   JournalNotifications(Event, "Push");
                                                   AddTestEvent(Scene, "After");
@@ -123,7 +123,7 @@ TEST_F(DialogueSceneEventsTest, AFinishedPushNoLongerHearsItsSceneComeBackToTop)
     UClass* Talk = MakeDialogueSceneClass("PushOnce",
                                           [&, this](ATestDialogueScene& Scene)
                                           {
-                                              Event = AddKindEvent<UQuelvanDialogueEventPushScene>(
+                                              Event = AddEvent<UQuelvanDialogueEventPushScene>(
                                                   Scene, PushParams(Menu));
                                               After = AddTestEvent(Scene, "After", 0);
                                           });
@@ -188,13 +188,13 @@ TEST_F(DialogueSceneEventsTest, ARefusedPushOrChangeFinishesAtOnceAndTheDialogue
                                                                      : nullptr;
                 if (Case.bChange)
                 {
-                    auto* Change = AddKindEvent<UQuelvanDialogueEventChangeScene>(Scene, ChangeParams(Asked));
+                    auto* Change = AddEvent<UQuelvanDialogueEventChangeScene>(Scene, ChangeParams(Asked));
                     JournalNotifications(Change, "Request");
                     Event = Change;
                 }
                 else
                 {
-                    auto* Push = AddKindEvent<UQuelvanDialogueEventPushScene>(Scene, PushParams(Asked));
+                    auto* Push = AddEvent<UQuelvanDialogueEventPushScene>(Scene, PushParams(Asked));
                     JournalNotifications(Push, "Request");
                     Event = Push;
                 }
@@ -230,7 +230,7 @@ TEST_F(DialogueSceneEventsTest, AChangeReplacesTheDialoguesSceneAndStaysRunning)
         UClass* Talk = MakeDialogueSceneClass(bClear ? "ChangeClearing" : "ChangeReplacing",
                                               [&Event, this, bClear](ATestDialogueScene& Scene)
                                               {
-                                                  Event = AddKindEvent<UQuelvanDialogueEventChangeScene>(
+                                                  Event = AddEvent<UQuelvanDialogueEventChangeScene>(
                                                       Scene, ChangeParams(Menu, bClear));
                                                   AddTestEvent(Scene, "After");
                                               });
@@ -265,7 +265,7 @@ TEST_F(DialogueSceneEventsTest, APopPopsTheDialoguesOwnScene)
     UClass* Talk = MakeDialogueSceneClass("PopSelf",
                                           [&Event](ATestDialogueScene& Scene)
                                           {
-                                              Event = AddKindEvent<UQuelvanDialogueEventPopScene>(
+                                              Event = AddEvent<UQuelvanDialogueEventPopScene>(
                                                   Scene, FQuelvanDialogueEventPopSceneParameters());
                                               JournalNotifications(Event, "Pop");
                                               AddTestEvent(Scene, "After");
@@ -291,7 +291,7 @@ TEST_F(DialogueSceneEventsTest, WithASceneEventQueuedOrNoManagerNothingIsAskedFo
                                           [&Event, this](ATestDialogueScene& Scene)
                                           {
                                               AddTestEvent(Scene, "First", 0);
-                                              Event = AddKindEvent<UQuelvanDialogueEventPushScene>(
+                                              Event = AddEvent<UQuelvanDialogueEventPushScene>(
                                                   Scene, PushParams(Menu));
                                               Event->AddTag(FName("Push"));
                                               JournalNotifications(Event, "Push");

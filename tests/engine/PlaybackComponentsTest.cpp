@@ -155,6 +155,37 @@ TEST_F(PlaybackComponentsTest, ASequenceReportsItsEndOnceAfterItsLoops)
     EXPECT_EQ(ULevelSequencePlayer::CreateLevelSequencePlayer(World, nullptr, Settings, Unused), nullptr);
 }
 
+TEST_F(PlaybackComponentsTest, ASequencePlaysOnDilatedWorldTimeTimesItsPlayRate)
+{
+    ULevelSequence* Sequence = NewObject<ULevelSequence>();
+    // Between two frames' times, so that rounding cannot move the end.
+    Sequence->Duration = 0.975f;
+    FMovieSceneSequencePlaybackSettings Settings;
+    Settings.PlayRate = 2.f;
+    ALevelSequenceActor* SequenceActor = nullptr;
+    ULevelSequencePlayer* Player =
+        ULevelSequencePlayer::CreateLevelSequencePlayer(World, Sequence, Settings, SequenceActor);
+    ASSERT_NE(Player, nullptr);
+    EXPECT_EQ(SequenceActor->GetWorld(), World);
+    int32 Finished = 0;
+    Player->OnFinished.AddLambda([&Finished] { ++Finished; });
+    // Frames of 0.1 s at a quarter speed, twice the rate: 0.05 s of the sequence a frame.
+    UGameplayStatics::SetGlobalTimeDilation(World, 0.25f);
+    Player->Play();
+    Run(4);
+    EXPECT_NEAR(Player->GetCurrentTime(), 0.2f, 1e-5f);
+    Run(15);
+    EXPECT_TRUE(Player->IsPlaying());
+    Run(1);
+    EXPECT_FALSE(Player->IsPlaying());
+    EXPECT_EQ(Finished, 1);
+    // The actor stays in the level; playing again runs the sequence again and ends it once more.
+    EXPECT_TRUE(IsValid(SequenceActor));
+    Player->Play();
+    Run(20);
+    EXPECT_EQ(Finished, 2);
+}
+
 TEST(DataTableTest, RowsAreReadOnlyAsTheirStructureOrAParentOfIt)
 {
     UDataTable* Table = NewObject<UDataTable>();
