@@ -587,3 +587,251 @@ TEST_F(DialogueEngineProxyTest, EachFactoryMakesItsKindOnTheScenesEngineAndNothi
         CheckProxyRow(Row, *Scene, Describe);
     }
 }
+
+namespace
+{
+// A talker's message with the typed, plain, manual flags of most scripts.
+constexpr bool Typed = true;
+constexpr bool Plain = false;
+constexpr bool Manual = false;
+
+size_t NumImages(const UQuelvanDialogueEvent* Event)
+{
+    return Event->GetDialogueEventParam().DialogueEventImageList.size();
+}
+
+std::string Voice(const UQuelvanDialogueEventDisplayDialogueMsgTextBlock* Event)
+{
+    return Asset(Event->EventParamImpl.SoundParameter.Sound);
+}
+} // namespace
+
+TEST_F(DialogueEngineProxyTest, AnImageCountsOnlyWhenItNamesItsWidgetAndSequencesPairByIndex)
+{
+    ATestDialogueScene* Scene = PushEmptyScene();
+    ASSERT_TRUE(Scene);
+    const TSoftObjectPtr<USoundBase> Hum = RegisterSound("Hum", 1.f);
+    const TSoftObjectPtr<USoundBase> Sigh = RegisterSound("Sigh", 1.f);
+    const auto Portrait = Named<FQuelvanDialogueEventImageParameters>("Portrait");
+    const FQuelvanDialogueEventImageParameters Unnamed;
+
+    UQuelvanDialogueEventDisplayDialogueMsgTextBlock* Alone = Proxy::CreateDialogueTalkerNameAndMsgWithImage(
+        Scene, T("Ann"), T("Hello"), Unnamed, nullptr, true, Typed, Plain, Manual);
+    ASSERT_TRUE(Alone);
+    EXPECT_EQ(NumImages(Alone), 0u);
+
+    // Three messages and one image: only the first shows it.
+    const FQuelvanDialogueMsgEventList Three = Proxy::CreateDialogueTalkerNameAndMsgWithImageSequence(
+        Scene, T("Ann"), {T("One"), T("Two"), T("Three")}, {Portrait}, nullptr, true, Typed, Plain, Manual);
+    ASSERT_EQ(Three.size(), 3u);
+    EXPECT_EQ(NumImages(Three[0]), 1u);
+    EXPECT_EQ(NumImages(Three[1]), 0u);
+    EXPECT_EQ(NumImages(Three[2]), 0u);
+    EXPECT_EQ(Str(Three[2]->EventParamImpl.MsgText), "Three");
+
+    // An unnamed image in the middle is dropped, surplus images and sounds are ignored, missing sounds
+    // are none.
+    const FQuelvanDialogueMsgEventList Mixed = Proxy::CreateDialogueTalkerNameAndMsgWithImageAndSoundSequence(
+        Scene, T("Ann"), {T("One"), T("Two"), T("Three")}, {Portrait, Unnamed, Portrait, Portrait},
+        {Hum, Sigh}, nullptr, true, Typed, Plain, Manual);
+    ASSERT_EQ(Mixed.size(), 3u);
+    EXPECT_EQ(NumImages(Mixed[0]), 1u);
+    EXPECT_EQ(NumImages(Mixed[1]), 0u);
+    EXPECT_EQ(NumImages(Mixed[2]), 1u);
+    EXPECT_EQ(Voice(Mixed[0]) + " " + Voice(Mixed[1]) + " " + Voice(Mixed[2]), "Hum Sigh none");
+    const FQuelvanDialogueMsgEventList Voices = Proxy::CreateDialogueTalkerNameAndMsgWithSoundSequence(
+        Scene, T("Ann"), {T("One")}, {Sigh, Hum}, nullptr, true, Typed, Plain, Manual);
+    ASSERT_EQ(Voices.size(), 1u);
+    EXPECT_EQ(Voice(Voices[0]), "Sigh");
+
+    // No messages, no events; and all of them appended.
+    EXPECT_TRUE(Proxy::CreateDialogueTalkerNameAndMsgWithImageSequence(Scene, T("Ann"), {}, {Portrait},
+                                                                       nullptr, true, Typed, Plain, Manual)
+                    .empty());
+    EXPECT_EQ(Scene->DialogueEngineComponent->GetDialogueEventList().size(), 8u);
+}
+
+TEST_F(DialogueEngineProxyTest, ASequenceOfMessagesLeavesOutTheOnesItCouldNotMake)
+{
+    // The second message names a user widget of another class: it is refused, the others are made.
+    UUserWidget* Choices = nullptr;
+    FQuelvanDialogueMsgEventList Made;
+    ATestDialogueScene* Scene = PushAndSettle(MakeDialogueSceneClass(
+        "Talk",
+        [&](ATestDialogueScene& S)
+        {
+            Choices = Cast<UUserWidget>(FindWidget(S.GetUserWidgetObject(), "Choices"));
+            Made = Proxy::CreateDialogueMsgSequence(&S, {T("One")}, nullptr, true, Typed, Plain, Manual);
+            const FQuelvanDialogueMsgEventList Refused =
+                Proxy::CreateDialogueMsgSequence(&S, {T("Two")}, Choices, true, Typed, Plain, Manual);
+            EXPECT_TRUE(Refused.empty());
+            const FQuelvanDialogueMsgEventList Last = Proxy::CreateDialogueTalkerNameAndMsgSequence(
+                &S, T("Ann"), {T("Three")}, nullptr, true, Typed, Plain, Manual);
+            Made.insert(Made.end(), Last.begin(), Last.end());
+        }));
+    ASSERT_TRUE(Scene);
+    ASSERT_TRUE(Choices);
+    ASSERT_EQ(Made.size(), 2u);
+    EXPECT_EQ(Scene->DialogueEngineComponent->GetDialogueEventList().size(), 2u);
+    // They run as a dialogue: the message typed, then the talker's after a click.
+    Frames(3);
+    EXPECT_EQ(ShownText(Made[0]->GetDialogueMsgTextBlock()), "One");
+    ClickScene(*Scene);
+    Frames(3);
+    EXPECT_EQ(Scene->DialogueEngineComponent->GetCurrentEvent(), Made[1]);
+    EXPECT_EQ(ShownText(Made[1]->GetDialogueMsgTextBlock()), "Three");
+    EXPECT_EQ(Find<UTextBlock>(Scene->GetUserWidgetObject(), "Talker")->GetText().ToString().ToUtf8(), "Ann");
+    ClickScene(*Scene);
+    RunUntilRemoved(Scene);
+    EXPECT_TRUE(Stack().empty());
+}
+
+namespace
+{
+// A row structure below the message row, and one of another family.
+struct FVoicedMsgTableRow : FQuelvanDialogueEventMsgTableRow
+{
+    DECLARE_USTRUCT(FVoicedMsgTableRow, FQuelvanDialogueEventMsgTableRow)
+    FString Actor;
+};
+struct FQuestTableRow : FTableRowBase
+{
+    DECLARE_USTRUCT(FQuestTableRow, FTableRowBase)
+    FText MsgText;
+};
+
+FQuelvanDialogueEventMsgTableRow MsgRow(const char* Text, const char* Talker = "")
+{
+    FQuelvanDialogueEventMsgTableRow Row;
+    Row.MsgText = T(Text);
+    Row.TalkerNameText = T(Talker);
+    return Row;
+}
+
+std::vector<std::string> Texts(const FQuelvanDialogueMsgEventList& Events)
+{
+    std::vector<std::string> Out;
+    for (const UQuelvanDialogueEventDisplayDialogueMsgTextBlock* Event : Events)
+    {
+        Out.push_back(Str(Event->EventParamImpl.MsgText));
+    }
+    return Out;
+}
+} // namespace
+
+TEST_F(DialogueEngineProxyTest, ATableGivesOneMessagePerRowInItsOrderWhenItsRowsAreMessageRows)
+{
+    ATestDialogueScene* Scene = PushEmptyScene();
+    ASSERT_TRUE(Scene);
+    UDataTable* Voiced = MakeTable(FVoicedMsgTableRow::StaticStruct());
+    FVoicedMsgTableRow Row;
+    Row.MsgText = T("Second");
+    Row.TalkerNameText = T("Bea");
+    Voiced->AddRow(FName("B"), Row);
+    Row.MsgText = T("First");
+    Row.bShowTalkerName = false;
+    Voiced->AddRow(FName("A"), Row);
+    // Replaced in place: the row keeps its place.
+    Row.MsgText = T("Second, again");
+    Row.bShowTalkerName = true;
+    Voiced->AddRow(FName("B"), Row);
+    const FQuelvanDialogueMsgEventList Events =
+        Proxy::CreateDialogueMsgEventFromDataTable(Scene, {Voiced}, nullptr, true);
+    EXPECT_EQ(Texts(Events), (std::vector<std::string>{"Second, again", "First"}));
+    ASSERT_EQ(Events.size(), 2u);
+    EXPECT_TRUE(Events[0]->EventParamImpl.bShowTalkerName);
+    EXPECT_FALSE(Events[1]->EventParamImpl.bShowTalkerName);
+    EXPECT_EQ(Str(Events[1]->EventParamImpl.TalkerNameText), "Bea");
+
+    UDataTable* Quests = MakeTable(FQuestTableRow::StaticStruct());
+    Quests->AddRow(FName("Q"), FQuestTableRow());
+    EXPECT_TRUE(Proxy::CreateDialogueMsgEventFromDataTable(Scene, {Quests}, nullptr, true).empty());
+    EXPECT_TRUE(Proxy::CreateDialogueMsgEventFromDataTable(Scene, {nullptr}, nullptr, true).empty());
+    EXPECT_EQ(Scene->DialogueEngineComponent->GetDialogueEventList().size(), 2u);
+}
+
+TEST_F(DialogueEngineProxyTest, ATableStaysAsItWasAndServesScenesOfAnyWidgetClass)
+{
+    // Mended: the rows were filled in place, so the first scene's widget class stayed in them and a scene
+    // of another class refused every row.
+    UWidgetBlueprintGeneratedClass* Narration = UWidgetBlueprintGeneratedClass::Create(
+        FString("/Game/UI/WBP_Narration.WBP_Narration_C"), UUserWidget::StaticClass(),
+        [](UWidgetTree& Tree, UUserWidget&)
+        {
+            UCanvasPanel* Root = Tree.ConstructWidget<UCanvasPanel>("Root");
+            Tree.RootWidget = Root;
+            Root->AddChildToCanvas(Tree.ConstructWidget<UQuelvanDialogueMsgTextBlock>("Msg"))
+                ->SetSize(FVector2D(1300.f, 50.f));
+        });
+    UDataTable* Table = MakeTable(FQuelvanDialogueEventMsgTableRow::StaticStruct());
+    Table->AddRow(FName("A"), MsgRow("Hello", "Ann"));
+    FQuelvanDialogueEventMsgTableRow Stored;
+    Stored.EventParamImpl.MsgText = T("Stored");
+    Table->AddRow(FName("B"), Stored);
+    std::vector<FQuelvanDialogueMsgEventList> Made;
+    const FDialogueScript Script = [&](ATestDialogueScene& S)
+    { Made.push_back(Proxy::CreateDialogueMsgEventFromDataTable(&S, {Table}, nullptr, true)); };
+
+    ATestDialogueScene* Talk = PushAndSettle(MakeDialogueSceneClass("Talk", Script));
+    ATestDialogueScene* Tell = PushAndSettle(MakeDialogueSceneClass(
+        "Tell", Script,
+        SceneOptions().WithDefaults([Narration](ATestDialogueScene& S) { S.WidgetClass = Narration; })));
+    ASSERT_TRUE(Talk);
+    ASSERT_TRUE(Tell);
+    ASSERT_EQ(Made.size(), 2u);
+    EXPECT_EQ(Texts(Made[0]), (std::vector<std::string>{"Hello", "Stored"}));
+    EXPECT_EQ(Texts(Made[1]), (std::vector<std::string>{"Hello", "Stored"}));
+    ASSERT_EQ(Made[1].size(), 2u);
+    EXPECT_EQ(Made[1][0]->EventParamImpl.UserWidget.Get(), Tell->GetUserWidgetObject());
+    EXPECT_EQ(Made[1][0]->EventParamImpl.UserWidgetClass.Get(), Narration);
+    // The story goes on in the scene on top.
+    Frames(3);
+    EXPECT_EQ(ShownText(Made[1][0]->GetDialogueMsgTextBlock()), "Hello");
+
+    // The rows are as they were written.
+    for (const char* Name : {"A", "B"})
+    {
+        const FQuelvanDialogueEventMsgTableRow* Row =
+            Table->FindRow<FQuelvanDialogueEventMsgTableRow>(FName(Name), FString());
+        ASSERT_TRUE(Row) << Name;
+        EXPECT_EQ(Row->EventParamImpl.UserWidget.Get(), nullptr) << Name;
+        EXPECT_EQ(Row->EventParamImpl.UserWidgetClass.Get(), nullptr) << Name;
+        EXPECT_TRUE(Row->EventParamImpl.WidgetName.IsNone()) << Name;
+        EXPECT_TRUE(Row->EventParamImpl.TalkerNameText.IsEmpty()) << Name;
+    }
+    EXPECT_TRUE(Table->FindRow<FQuelvanDialogueEventMsgTableRow>(FName("A"), FString())
+                    ->EventParamImpl.MsgText.IsEmpty());
+    EXPECT_EQ(
+        Str(Table->FindRow<FQuelvanDialogueEventMsgTableRow>(FName("B"), FString())->EventParamImpl.MsgText),
+        "Stored");
+}
+
+TEST_F(DialogueEngineProxyTest, ASequenceOfRowsAnswersTheEventOfItsLastRow)
+{
+    ATestDialogueScene* Scene = PushEmptyScene();
+    ASSERT_TRUE(Scene);
+    const auto& List = Scene->DialogueEngineComponent->GetDialogueEventList();
+    EXPECT_EQ(Proxy::CreateDialogueMsgEventSequence(Scene, {}, nullptr, true), nullptr);
+    EXPECT_TRUE(List.empty());
+
+    // A row for another widget class is refused.
+    FQuelvanDialogueEventMsgTableRow Elsewhere = MsgRow("Elsewhere");
+    Elsewhere.EventParamImpl.UserWidgetClass = ChoicesWidgetClass();
+    const std::vector<FQuelvanDialogueEventMsgTableRow> Rows = {MsgRow("One", "Ann"), MsgRow("Two")};
+    UQuelvanDialogueEventDisplayDialogueMsgTextBlock* Last =
+        Proxy::CreateDialogueMsgEventSequence(Scene, Rows, nullptr, false);
+    ASSERT_TRUE(Last);
+    EXPECT_EQ(Str(Last->EventParamImpl.MsgText), "Two");
+    EXPECT_FALSE(Last->bWaitPendingEventAction);
+    ASSERT_EQ(List.size(), 2u);
+    EXPECT_EQ(List[1].Get(), Last);
+    // The array is the caller's: left as it was.
+    EXPECT_TRUE(Rows[0].EventParamImpl.MsgText.IsEmpty());
+    EXPECT_EQ(Proxy::CreateDialogueMsgEventSequence(Scene, {MsgRow("Three"), Elsewhere}, nullptr, true),
+              nullptr);
+    EXPECT_EQ(List.size(), 3u);
+    EXPECT_EQ(Str(Proxy::CreateDialogueMsgEventSequence(Scene, {Elsewhere, MsgRow("Four")}, nullptr, true)
+                      ->EventParamImpl.MsgText),
+              "Four");
+    EXPECT_EQ(List.size(), 4u);
+}
