@@ -64,9 +64,12 @@ public:
     bool UseTouchClick = true;
     std::vector<FKey> InputClickBindKeyList;
 
-    // The event factories, in slot order. Each checks its target widgets against the scene, creates an
-    // event of its kind with this engine as outer, fills it and appends it (AddDialogueEvent); null when
-    // a check fails.
+    // The event factories, in slot order. Each creates an event of its kind with this engine as outer,
+    // gives it the parameters and the wait flag (the three waits always wait) and appends it
+    // (AddDialogueEvent). The widget kinds check their targets first and answer null, creating nothing,
+    // when a check fails: the owner must be a dialogue scene; a UserWidgetClass or UserWidget left open
+    // becomes the scene's widget class or user widget (written back into the caller's parameters); and
+    // the user widget must be of that class exactly. The choice and the widget list check every entry.
     virtual UQuelvanDialogueEventDisplayImage2D*
     CreateDialogueImage2D(FQuelvanDialogueEventImageParameters& EventParamImpl, bool bWaitPendingEventAction);
     virtual UQuelvanDialogueEventDisplayDialogueMsgTextBlock*

@@ -2,6 +2,8 @@
 // by a listener inside its tick.
 #include "DialogueFixture.h"
 
+#include "QuelvanDialogueEventWaitPendingAction.h"
+
 #include "world/GameplayStatics.h"
 
 namespace
@@ -236,7 +238,9 @@ TEST_F(DialogueTest, AJumpByTagFromAListenerInsideTheTickIsNotSkipped)
     EXPECT_EQ(Frame(), FJournal{"Talk.ListFinished"});
 }
 
-TEST_F(DialogueTest, TheFactoriesCreateNothingUntilTheEventKindsExist)
+// A scene without a widget: the widget kinds' factories find no user widget to check and create nothing;
+// a kind without a check is created all the same.
+TEST_F(DialogueTest, WidgetFactoriesCreateNothingForASceneWithoutAWidget)
 {
     AQuelvanDialogueScene* Scene = Hold(World->SpawnActor<AQuelvanDialogueScene>());
     UQuelvanDialogueEngine* Engine = Scene->DialogueEngineComponent.Get();
@@ -251,6 +255,9 @@ TEST_F(DialogueTest, TheFactoriesCreateNothingUntilTheEventKindsExist)
     EXPECT_EQ(Engine->CreateDialogueUserWidget(UserWidget, true), nullptr);
     EXPECT_EQ(Engine->CreateDialogueFlipbook(Flipbook, true), nullptr);
     EXPECT_EQ(Engine->CreateDialogueWaitClick(WaitClick), nullptr);
-    EXPECT_EQ(Engine->CreateDialogueWaitPendingAction(WaitPending), nullptr);
     EXPECT_TRUE(Engine->GetDialogueEventList().empty());
+    UQuelvanDialogueEvent* Wait = Engine->CreateDialogueWaitPendingAction(WaitPending);
+    ASSERT_NE(Wait, nullptr);
+    EXPECT_EQ(Engine->GetDialogueEventList().size(), 1u);
+    EXPECT_EQ(Engine->GetDialogueEventList()[0].Get(), Wait);
 }

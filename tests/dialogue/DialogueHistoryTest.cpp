@@ -2,6 +2,7 @@
 // tile view, item objects and item widgets that list it.
 #include "DialogueFixture.h"
 
+#include "QuelvanDialogueEngineProxy.h"
 #include "QuelvanDialogueFunctionLibrary.h"
 #include "QuelvanDialogueHistoryItemObject.h"
 #include "QuelvanDialogueHistoryItemWidget.h"
@@ -34,6 +35,19 @@ FQuelvanDialogueHistoryItem Entry(const std::string& Text, const std::string& Ta
     FQuelvanDialogueHistoryItem Item;
     Item.ParamImpl = MessageParams(Text, Talker);
     return Item;
+}
+
+FText Said(const char* Text)
+{
+    return FText::FromString(FString(Text));
+}
+
+// A talker's message with an image, as a script adds it: typed, plain, waiting for its click.
+void AddTalkerWithImage(ATestDialogueScene& S, const char* Talker, const char* Text,
+                        const FQuelvanDialogueEventImageParameters& Image)
+{
+    UQuelvanDialogueEngineProxy::CreateDialogueTalkerNameAndMsgWithImage(&S, Said(Talker), Said(Text), Image,
+                                                                         nullptr, true, true, false, false);
 }
 
 std::vector<std::string> Texts(const std::vector<FQuelvanDialogueHistoryItem>& List)
@@ -101,18 +115,16 @@ TEST_F(DialogueTest, EveryGameInstanceHasADialogueSystemBeforeItStarts)
 
 TEST_F(DialogueHistoryTest, EveryDisplayOfAMessageIsRecordedAndNothingElse)
 {
-    FQuelvanDialogueEventParameters Portrait;
-    Portrait.DialogueEventImageList.emplace_back().WidgetName = FName("Portrait");
     FQuelvanDialogueEventDialogueMsgTextParameters Second = MessageParams("Second.", "Bea");
     Second.EventName = FName("Second");
-    ATestDialogueScene* Scene =
-        PushAndSettle(MakeDialogueSceneClass("Talk",
-                                             [Portrait, Second](ATestDialogueScene& S)
-                                             {
-                                                 AddMessage(S, MessageParams("First.", "Aldo"), Portrait);
-                                                 AddTestEvent(S, "Pause");
-                                                 AddMessage(S, Second)->AddTag(FName("Again"));
-                                             }));
+    ATestDialogueScene* Scene = PushAndSettle(MakeDialogueSceneClass(
+        "Talk",
+        [Second](ATestDialogueScene& S)
+        {
+            AddTalkerWithImage(S, "Aldo", "First.", Named<FQuelvanDialogueEventImageParameters>("Portrait"));
+            AddTestEvent(S, "Pause");
+            AddMessage(S, Second)->AddTag(FName("Again"));
+        }));
     ASSERT_EQ(Texts(DialogueSystem()->GetDialogueHistoryList()), std::vector<std::string>{"First."});
     const FQuelvanDialogueHistoryItem& First = DialogueSystem()->GetDialogueHistoryList()[0];
     EXPECT_EQ(First.ParamImpl.TalkerNameText.ToString(), FString("Aldo"));
@@ -306,18 +318,16 @@ TEST_F(DialogueHistoryTest, EntriesStaySafeToListAfterTheirSceneAndWidgetsAreGon
     TWeakObjectPtr<UUserWidget> SceneWidget;
     {
         // The script holds the texture weakly: the scene class keeps its script for good.
-        ATestDialogueScene* Scene = PushAndSettle(MakeDialogueSceneClass(
-            "Talk",
-            [Face](ATestDialogueScene& S)
-            {
-                FQuelvanDialogueEventParameters Common;
-                FQuelvanDialogueEventImageParameters& Image = Common.DialogueEventImageList.emplace_back();
-                Image.UserWidget = S.GetUserWidgetObject();
-                Image.WidgetName = FName("Portrait");
-                Image.bBrush = true;
-                Image.Brush.SetResourceObject(Face.Get());
-                AddMessage(S, MessageParams("Farewell.", "Aldo"), Common);
-            }));
+        ATestDialogueScene* Scene = PushAndSettle(
+            MakeDialogueSceneClass("Talk",
+                                   [Face](ATestDialogueScene& S)
+                                   {
+                                       // The factory puts the image in the message's user widget.
+                                       auto Image = Named<FQuelvanDialogueEventImageParameters>("Portrait");
+                                       Image.bBrush = true;
+                                       Image.Brush.SetResourceObject(Face.Get());
+                                       AddTalkerWithImage(S, "Aldo", "Farewell.", Image);
+                                   }));
         SceneWidget = Scene->GetUserWidgetObject();
         Frames(1);
         Click(Scene);
