@@ -2,6 +2,7 @@
 
 #include "QuelvanButton.h"
 #include "QuelvanDialogueLineInfo.h"
+#include "QuelvanDialogueMsgMarkup.h"
 #include "QuelvanDialogueMsgWidgetPool.h"
 #include "QuelvanDialogueSegmentInfo.h"
 #include "QuelvanDialogueStyleInfo.h"
@@ -277,6 +278,9 @@ private:
     };
     FBlockInBuild BlockInBuild;
 
+    // The markup stage, kept for what it reuses from one build to the next.
+    FQuelvanDialogueMsgMarkup MarkupStage;
+    FQuelvanDialogueMarkupSources GetMarkupSources() const;
     // Where typing stands and what it has done.
     FQuelvanDialogueTypingCursor Cursor;
     // The text widgets of the last build, for the next one.

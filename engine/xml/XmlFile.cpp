@@ -80,7 +80,7 @@ void DecodeXmlValue(const TCHAR* P, const TCHAR* End, std::u32string& Out)
     const TCHAR* Amp = std::find(P, End, U'&');
     while (true)
     {
-        Out.append(P, Amp);
+        Out.append(P, size_t(Amp - P));
         if (Amp == End)
         {
             return;

@@ -66,10 +66,17 @@ public:
     static constexpr bool IsSpace(TCHAR C) { return C <= U' '; }
 
 private:
-    static constexpr bool IsNameChar(TCHAR C)
+    static constexpr bool IsNameChar(TCHAR C) { return C >= 0x80 || NameChars[C]; }
+    // The ASCII characters a name may hold, looked up rather than compared one by one.
+    static constexpr std::array<bool, 0x80> NameChars = []
     {
-        return C > U' ' && C != U'<' && C != U'>' && C != U'/' && C != U'=' && C != U'\'' && C != U'"';
-    }
+        std::array<bool, 0x80> Table{};
+        for (TCHAR C = U' ' + 1; C < 0x80; ++C)
+        {
+            Table[C] = C != U'<' && C != U'>' && C != U'/' && C != U'=' && C != U'\'' && C != U'"';
+        }
+        return Table;
+    }();
     static const TCHAR* SkipSpace(const TCHAR* P, const TCHAR* End)
     {
         while (IsSpace(*P) && P != End)

@@ -1,0 +1,895 @@
+#include "QuelvanDialogueMsgMarkup.h"
+#include "QuelvanFileSystem.h"
+
+#include "core/Log.h"
+#include "xml/XmlFile.h"
+#include "xml/XmlReader.h"
+
+#include <array>
+
+namespace
+{
+DEFINE_LOG_CATEGORY_STATIC(LogQuelvanUI, "QuelvanUI")
+
+// More blanks than this from one padding value would only exhaust memory.
+constexpr int32 MaxPaddingBlanks = 1000;
+
+enum class EAttribute : uint8
+{
+    None,
+    Style,
+    Color,
+    Speed,
+    Wait,
+    Sound,
+    SoundVolume,
+    SoundPitch,
+    SoundStartTime,
+    ShadowColor,
+    ShadowOffset,
+    FontPath,
+    FontType,
+    FontSize,
+    PaddingLeft,
+    PaddingRight,
+    PaddingTop,
+    FilePath,
+    Size,
+    Href,
+    HoveredColor,
+    VisitedColor,
+    EventName,
+    EventPayload,
+    RubyText,
+    RubyColor,
+    RubyShadowColor,
+    RubyShadowOffset,
+    RubyFontPath,
+    RubyFontType,
+    RubyFontSize,
+    RubyPaddingLeft,
+    RubyPaddingRight,
+    RubyPaddingTop,
+};
+
+// The string fields that keep the last value made for them, by their place in LastMade.
+enum EStringField : uint8
+{
+    SoundField,
+    FilePathField,
+    HrefField,
+    EventNameField,
+    EventPayloadField,
+    RubyTextField,
+};
+
+// Whether Begin holds Lower (lower-case ASCII, of the same length) when case is ignored.
+bool IsFolded(const TCHAR* Begin, std::u32string_view Lower)
+{
+    for (size_t I = 0; I < Lower.size(); ++I)
+    {
+        if (FChar::FoldCase(Begin[I]) != TCHAR(Lower[I]))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A name in lower case, when it is no longer than N: folded once, then compared as plain text.
+template <size_t N> class TFoldedName
+{
+public:
+    TFoldedName(const TCHAR* Begin, const TCHAR* End) : Length(size_t(End - Begin))
+    {
+        if (Length > N)
+        {
+            Length = 0;
+            return;
+        }
+        for (size_t I = 0; I < Length; ++I)
+        {
+            Chars[I] = FChar::FoldCase(Begin[I]);
+        }
+    }
+    // Empty when the name is too long to be one of ours.
+    std::u32string_view View() const { return std::u32string_view(Chars, Length); }
+
+private:
+    TCHAR Chars[N];
+    size_t Length;
+};
+
+struct FNamedAttribute
+{
+    std::u32string_view Name;
+    EAttribute Attribute;
+};
+
+// Lower case, grouped by first letter.
+constexpr FNamedAttribute AttributeNames[] = {
+    {U"color", EAttribute::Color},
+    {U"eventname", EAttribute::EventName},
+    {U"eventpayload", EAttribute::EventPayload},
+    {U"fontpath", EAttribute::FontPath},
+    {U"font_path", EAttribute::FontPath},
+    {U"fonttype", EAttribute::FontType},
+    {U"font_type", EAttribute::FontType},
+    {U"fontsize", EAttribute::FontSize},
+    {U"font_size", EAttribute::FontSize},
+    {U"filepath", EAttribute::FilePath},
+    {U"file_path", EAttribute::FilePath},
+    {U"href", EAttribute::Href},
+    {U"hoveredcolor", EAttribute::HoveredColor},
+    {U"padding-left", EAttribute::PaddingLeft},
+    {U"padding-right", EAttribute::PaddingRight},
+    {U"padding-top", EAttribute::PaddingTop},
+    {U"ruby.text", EAttribute::RubyText},
+    {U"ruby.color", EAttribute::RubyColor},
+    {U"ruby.shadowcolor", EAttribute::RubyShadowColor},
+    {U"ruby.shadowoffset", EAttribute::RubyShadowOffset},
+    {U"ruby.fontpath", EAttribute::RubyFontPath},
+    {U"ruby.fonttype", EAttribute::RubyFontType},
+    {U"ruby.fontsize", EAttribute::RubyFontSize},
+    {U"ruby.padding-left", EAttribute::RubyPaddingLeft},
+    {U"ruby.padding-right", EAttribute::RubyPaddingRight},
+    {U"ruby.padding-top", EAttribute::RubyPaddingTop},
+    {U"style", EAttribute::Style},
+    {U"speed", EAttribute::Speed},
+    {U"sound", EAttribute::Sound},
+    {U"soundvolume", EAttribute::SoundVolume},
+    {U"soundpitch", EAttribute::SoundPitch},
+    {U"soundstarttime", EAttribute::SoundStartTime},
+    {U"shadowcolor", EAttribute::ShadowColor},
+    {U"shadow_color", EAttribute::ShadowColor},
+    {U"shadowoffset", EAttribute::ShadowOffset},
+    {U"shadow_offset", EAttribute::ShadowOffset},
+    {U"size", EAttribute::Size},
+    {U"visitedcolor", EAttribute::VisitedColor},
+    {U"wait", EAttribute::Wait},
+};
+constexpr size_t LongestAttributeName = 18;
+
+// The names with the name's first letter, found by a switch; then whole names compared as they are.
+EAttribute AttributeOf(const TCHAR* Begin, const TCHAR* End)
+{
+    const TFoldedName<LongestAttributeName> Folded(Begin, End);
+    const std::u32string_view Name = Folded.View();
+    if (Name.size() < 4)
+    {
+        return EAttribute::None;
+    }
+    size_t First = 0;
+    size_t Last = 0;
+    switch (Name[0])
+    {
+    case U'c':
+        First = 0, Last = 1;
+        break;
+    case U'e':
+        First = 1, Last = 3;
+        break;
+    case U'f':
+        First = 3, Last = 11;
+        break;
+    case U'h':
+        First = 11, Last = 13;
+        break;
+    case U'p':
+        First = 13, Last = 16;
+        break;
+    case U'r':
+        First = 16, Last = 26;
+        break;
+    case U's':
+        First = 26, Last = 37;
+        break;
+    case U'v':
+        First = 37, Last = 38;
+        break;
+    case U'w':
+        First = 38, Last = 39;
+        break;
+    default:
+        return EAttribute::None;
+    }
+    for (size_t I = First; I < Last; ++I)
+    {
+        if (AttributeNames[I].Name == Name)
+        {
+            return AttributeNames[I].Attribute;
+        }
+    }
+    return EAttribute::None;
+}
+
+EQuelvanDialogueSegmentType TypeOfTag(const TCHAR* Begin, const TCHAR* End,
+                                      EQuelvanDialogueSegmentType Inherited)
+{
+    using EType = EQuelvanDialogueSegmentType;
+    const size_t Length = size_t(End - Begin);
+    if (Length > 4 && Length != 13)
+    {
+        return Inherited;
+    }
+    const TFoldedName<13> Folded(Begin, End);
+    const std::u32string_view Name = Folded.View();
+    switch (Length)
+    {
+    case 1:
+        return Name[0] == U'p' ? EType::NewPage : Name[0] == U'a' ? EType::HyperText : Inherited;
+    case 2:
+        return Name == U"br" ? EType::NewLine : Inherited;
+    case 3:
+        return Name == U"img"   ? EType::Image
+               : Name == U"mat" ? EType::Material
+               : Name == U"pfb" ? EType::PaperFlipbook
+                                : Inherited;
+    case 4:
+        return Name == U"text" ? EType::Text : Inherited;
+    case 13:
+        return Name == U"paperflipbook" ? EType::PaperFlipbook : Inherited;
+    default:
+        return Inherited;
+    }
+}
+
+// "0x" (any case) becomes '#', then the engine's hex reading, each channel / 255 without sRGB decoding.
+// The value is rewritten in place.
+FSlateColor ParseColor(FString& Value)
+{
+    std::u32string& Data = Value.GetData();
+    size_t Out = 0;
+    for (size_t I = 0; I < Data.size(); ++I, ++Out)
+    {
+        if (Data[I] == U'0' && I + 1 < Data.size() && FChar::FoldCase(Data[I + 1]) == U'x')
+        {
+            Data[Out] = U'#';
+            ++I;
+        }
+        else
+        {
+            Data[Out] = Data[I];
+        }
+    }
+    Data.resize(Out);
+    return FSlateColor(FColor::FromHex(Value).ReinterpretAsLinear());
+}
+
+// "(2, 3)", "[2,3]" and "2,3" are the same value: brackets become blanks, the value is trimmed and split
+// at ',' with empty pieces dropped. Fewer than two pieces leave the field unchanged. The value is
+// rewritten in place; each piece is read where it stands, since a number never runs into a ','.
+bool ParseVector(FString& Value, FVector2D& OutVector)
+{
+    std::u32string& Data = Value.GetData();
+    for (TCHAR& C : Data)
+    {
+        if (C == U'(' || C == U'{' || C == U'[' || C == U')' || C == U'}' || C == U']')
+        {
+            C = U' ';
+        }
+    }
+    size_t Begin = 0;
+    size_t End = Data.size();
+    while (Begin < End && FChar::IsWhitespace(Data[Begin]))
+    {
+        ++Begin;
+    }
+    while (End > Begin && FChar::IsWhitespace(Data[End - 1]))
+    {
+        --End;
+    }
+    const TCHAR* Pieces[2] = {};
+    int32 Found = 0;
+    for (size_t Start = Begin; Start < End && Found < 2;)
+    {
+        const size_t Comma = std::min(Data.find(U',', Start), End);
+        if (Comma > Start)
+        {
+            Pieces[Found++] = Data.data() + Start;
+        }
+        Start = Comma + 1;
+    }
+    if (Found < 2)
+    {
+        return false;
+    }
+    OutVector = FVector2D(FCString::Atof(Pieces[0]), FCString::Atof(Pieces[1]));
+    return true;
+}
+
+void SetIfNumeric(const FString& Value, float& OutField)
+{
+    if (Value.IsNumeric())
+    {
+        OutField = FCString::Atof(*Value);
+    }
+}
+
+void SetIfNumeric(const FString& Value, int32& OutField)
+{
+    if (Value.IsNumeric())
+    {
+        OutField = FCString::Atoi(*Value);
+    }
+}
+
+// A plain field, an optional one, or a shared string from a style's list of strings.
+template <typename T, typename FField> void SetFromLast(const std::vector<T>& List, FField& OutField)
+{
+    if (!List.empty())
+    {
+        OutField = List.back();
+    }
+}
+
+// The last style found in a build, so a message that names one style many times looks it up once.
+struct FStyleMemo
+{
+    FString Name;
+    bool bSet = false;
+    int32 StyleInfoIndex = -1;
+    int32 StyleIndex = -1;
+    const FQuelvanDialogueSegmentInfoStyle* Style = nullptr;
+};
+
+// What writing an attribute needs besides the segment and the value.
+struct FWriteContext
+{
+    const FSlateFontInfo& BlockFont;
+    const FQuelvanDialogueMarkupSources& Sources;
+    // The stage's last strings and style, or none.
+    FSharedString* LastMade = nullptr;
+    FStyleMemo* Memo = nullptr;
+    // Asked before an asset is loaded or a warning written; none allows everything.
+    bool (*Allow)(void*) = nullptr;
+    void* AllowArg = nullptr;
+
+    bool MayTouchOutside() const { return !Allow || Allow(AllowArg); }
+
+    FSharedString Share(const FString& Value, EStringField Field) const
+    {
+        if (!LastMade)
+        {
+            return FSharedString(Value);
+        }
+        FSharedString& Last = LastMade[Field];
+        if (!(Last.Get() == Value))
+        {
+            Last = FSharedString(Value);
+        }
+        return Last;
+    }
+    // A value the field already holds (as inherited) keeps the inherited string.
+    void SetShared(std::optional<FSharedString>& OutField, const FString& Value, EStringField Field) const
+    {
+        if (!OutField || !(OutField->Get() == Value))
+        {
+            OutField = Share(Value, Field);
+        }
+    }
+    void SetShared(FSharedString& OutField, const FString& Value, EStringField Field) const
+    {
+        if (!(OutField.Get() == Value))
+        {
+            OutField = Share(Value, Field);
+        }
+    }
+};
+
+int32 FindStyleIn(std::span<const FQuelvanDialogueSegmentInfoStyle> List, const FString& Name)
+{
+    for (size_t I = 0; I < List.size(); ++I)
+    {
+        if (List[I].StyleName.ToString().Equals(Name, ESearchCase::IgnoreCase))
+        {
+            return int32(I);
+        }
+    }
+    return INDEX_NONE;
+}
+
+bool ApplyStyleNamed(FQuelvanDialogueSegmentInfo& Seg, const FString& Name, const FWriteContext& Context)
+{
+    const FQuelvanDialogueMarkupSources& Sources = Context.Sources;
+    FStyleMemo Local;
+    FStyleMemo& Memo = Context.Memo ? *Context.Memo : Local;
+    if (!Memo.bSet || !(Memo.Name == Name))
+    {
+        Memo.Name = Name;
+        Memo.bSet = true;
+        Memo.Style = nullptr;
+        if (const int32 Index = FindStyleIn(Sources.OwnStyles, Name); Index != INDEX_NONE)
+        {
+            Memo.StyleInfoIndex = -1;
+            Memo.StyleIndex = Index;
+            Memo.Style = &Sources.OwnStyles[size_t(Index)];
+        }
+        for (size_t Table = 0; !Memo.Style && Table < Sources.StyleTables.size(); ++Table)
+        {
+            const UQuelvanDialogueStyleInfo* StyleInfo = Sources.StyleTables[Table].Get();
+            if (!StyleInfo)
+            {
+                continue;
+            }
+            if (const int32 Index = FindStyleIn(StyleInfo->SegmentStyleList, Name); Index != INDEX_NONE)
+            {
+                Memo.StyleInfoIndex = int32(Table);
+                Memo.StyleIndex = Index;
+                Memo.Style = &StyleInfo->SegmentStyleList[size_t(Index)];
+            }
+        }
+    }
+    const FQuelvanDialogueSegmentInfoStyle* Style = Memo.Style;
+    if (!Style)
+    {
+        if (Context.MayTouchOutside())
+        {
+            const UObject* Owner = Sources.Owner;
+            const UObject* Outer = Owner ? Owner->GetOuter() : nullptr;
+            const UObject* OuterOuter = Outer ? Outer->GetOuter() : nullptr;
+            UE_LOG(LogQuelvanUI, Warning, "%s.%s can't find style name: %s",
+                   OuterOuter ? *OuterOuter->GetName() : U"None", Owner ? *Owner->GetName() : U"None", *Name);
+        }
+        return false;
+    }
+    Seg.StyleInfoIndex = Memo.StyleInfoIndex;
+    Seg.StyleIndex = Memo.StyleIndex;
+    SetFromLast(Style->ColorAndOpacity, Seg.ColorAndOpacity);
+    SetFromLast(Style->Font, Seg.Font);
+    SetFromLast(Style->FontSize, Seg.Font.Size);
+    SetFromLast(Style->TypefaceFontName, Seg.Font.TypefaceFontName);
+    SetFromLast(Style->ShadowOffset, Seg.ShadowOffset);
+    SetFromLast(Style->ShadowColorAndOpacity, Seg.ShadowColorAndOpacity);
+    SetFromLast(Style->DialogueMsgSpeed, Seg.DialogueMsgSpeed);
+    SetFromLast(Style->DialogueMsgWait, Seg.DialogueMsgWait);
+    SetFromLast(Style->PaddingMargin, Seg.PaddingMargin);
+    SetFromLast(Style->HypertextReference, Seg.HypertextReference);
+    SetFromLast(Style->HypertextHoveredColor, Seg.HypertextHoveredColor);
+    SetFromLast(Style->HypertextVisitedColor, Seg.HypertextVisitedColor);
+    SetFromLast(Style->BackgroundButtonClass, Seg.BackgroundButtonClass);
+    SetFromLast(Style->DialogueSoundVolumeMultiplier, Seg.DialogueSoundVolumeMultiplier);
+    SetFromLast(Style->DialogueSoundPitchMultiplier, Seg.DialogueSoundPitchMultiplier);
+    SetFromLast(Style->DialogueSoundStartTime, Seg.DialogueSoundStartTime);
+    SetFromLast(Style->ImageSize, Seg.ImageSize);
+    const FQuelvanDialogueSegmentInfoRubyTextStyle& Ruby = Style->RubyTextStyleInfo;
+    SetFromLast(Ruby.Text, Seg.RubyTextInfo.Text);
+    SetFromLast(Ruby.ColorAndOpacity, Seg.RubyTextInfo.ColorAndOpacity);
+    SetFromLast(Ruby.Font, Seg.RubyTextInfo.Font);
+    SetFromLast(Ruby.ShadowOffset, Seg.RubyTextInfo.ShadowOffset);
+    SetFromLast(Ruby.ShadowColorAndOpacity, Seg.RubyTextInfo.ShadowColorAndOpacity);
+    SetFromLast(Ruby.PaddingMargin, Seg.RubyTextInfo.PaddingMargin);
+    return true;
+}
+
+// One attribute's effect on the segment. Colours and vectors are read by rewriting Value in place.
+void ApplyAttribute(FQuelvanDialogueSegmentInfo& Seg, EAttribute Attribute, FString& Value,
+                    const FWriteContext& Context)
+{
+    // A font from a path keeps the block's own size and typeface, with no outline.
+    const auto FontFromObject = [&Context](const UObject* FontObject)
+    { return FSlateFontInfo(FontObject, Context.BlockFont.Size, Context.BlockFont.TypefaceFontName); };
+
+    switch (Attribute)
+    {
+    case EAttribute::None:
+        break;
+    case EAttribute::Style:
+        ApplyStyleNamed(Seg, Value, Context);
+        break;
+    case EAttribute::Color:
+        Seg.ColorAndOpacity = ParseColor(Value);
+        break;
+    case EAttribute::Speed:
+        SetIfNumeric(Value, Seg.DialogueMsgSpeed);
+        break;
+    case EAttribute::Wait:
+        SetIfNumeric(Value, Seg.DialogueMsgWait);
+        break;
+    case EAttribute::Sound:
+        Context.SetShared(Seg.DialogueSoundPath, Value, SoundField);
+        break;
+    case EAttribute::SoundVolume:
+        SetIfNumeric(Value, Seg.DialogueSoundVolumeMultiplier);
+        break;
+    case EAttribute::SoundPitch:
+        SetIfNumeric(Value, Seg.DialogueSoundPitchMultiplier);
+        break;
+    case EAttribute::SoundStartTime:
+        SetIfNumeric(Value, Seg.DialogueSoundStartTime);
+        break;
+    case EAttribute::ShadowColor:
+        Seg.ShadowColorAndOpacity = ParseColor(Value);
+        break;
+    case EAttribute::ShadowOffset:
+        ParseVector(Value, Seg.ShadowOffset);
+        break;
+    case EAttribute::FontPath:
+        if (Context.MayTouchOutside())
+        {
+            Seg.Font = FontFromObject(UQuelvanFileSystem::GetInstance()->LoadFont(Value));
+        }
+        break;
+    case EAttribute::FontType:
+        Seg.Font.TypefaceFontName = FName(Value);
+        break;
+    case EAttribute::FontSize:
+        SetIfNumeric(Value, Seg.Font.Size);
+        break;
+    case EAttribute::PaddingLeft:
+        SetIfNumeric(Value, Seg.PaddingMargin.Left);
+        break;
+    case EAttribute::PaddingRight:
+        SetIfNumeric(Value, Seg.PaddingMargin.Right);
+        break;
+    case EAttribute::PaddingTop:
+        SetIfNumeric(Value, Seg.PaddingMargin.Top);
+        break;
+    case EAttribute::FilePath:
+        Context.SetShared(Seg.FilePath, Value, FilePathField);
+        break;
+    case EAttribute::Size:
+    {
+        FVector2D Size;
+        if (ParseVector(Value, Size))
+        {
+            Seg.ImageSize = Size;
+        }
+        break;
+    }
+    case EAttribute::Href:
+        Context.SetShared(Seg.HypertextReference, Value, HrefField);
+        break;
+    case EAttribute::HoveredColor:
+        Seg.HypertextHoveredColor = ParseColor(Value);
+        break;
+    case EAttribute::VisitedColor:
+        Seg.HypertextVisitedColor = ParseColor(Value);
+        break;
+    case EAttribute::EventName:
+        Context.SetShared(Seg.EventName, Value, EventNameField);
+        break;
+    case EAttribute::EventPayload:
+        Context.SetShared(Seg.EventPayload, Value, EventPayloadField);
+        break;
+    case EAttribute::RubyText:
+        Context.SetShared(Seg.RubyTextInfo.Text, Value, RubyTextField);
+        break;
+    case EAttribute::RubyColor:
+        Seg.RubyTextInfo.ColorAndOpacity = ParseColor(Value);
+        break;
+    case EAttribute::RubyShadowColor:
+        Seg.RubyTextInfo.ShadowColorAndOpacity = ParseColor(Value);
+        break;
+    case EAttribute::RubyShadowOffset:
+        ParseVector(Value, Seg.RubyTextInfo.ShadowOffset);
+        break;
+    case EAttribute::RubyFontPath:
+        if (Context.MayTouchOutside())
+        {
+            Seg.RubyTextInfo.Font =
+                FontFromObject(Cast<UFont>(UQuelvanFileSystem::GetInstance()->LoadUAsset(Value)));
+        }
+        break;
+    case EAttribute::RubyFontType:
+        Seg.RubyTextInfo.Font.TypefaceFontName = FName(Value);
+        break;
+    case EAttribute::RubyFontSize:
+        SetIfNumeric(Value, Seg.RubyTextInfo.Font.Size);
+        break;
+    case EAttribute::RubyPaddingLeft:
+        SetIfNumeric(Value, Seg.RubyTextInfo.PaddingMargin.Left);
+        break;
+    case EAttribute::RubyPaddingRight:
+        SetIfNumeric(Value, Seg.RubyTextInfo.PaddingMargin.Right);
+        break;
+    case EAttribute::RubyPaddingTop:
+        SetIfNumeric(Value, Seg.RubyTextInfo.PaddingMargin.Top);
+        break;
+    }
+}
+
+// The padding blanks around a text segment's text.
+void PadText(FQuelvanDialogueSegmentInfo& Seg, const FWriteContext& Context)
+{
+    const auto Blanks = [&Context](float Padding)
+    {
+        int32 Count = FMath::TruncToInt(Padding);
+        if (Count > MaxPaddingBlanks)
+        {
+            if (Context.MayTouchOutside())
+            {
+                const UObject* Owner = Context.Sources.Owner;
+                UE_LOG(LogQuelvanUI, Warning, "%s: padding of %d blanks is more than %d; %d are used",
+                       Owner ? *Owner->GetName() : U"None", Count, MaxPaddingBlanks, MaxPaddingBlanks);
+            }
+            Count = MaxPaddingBlanks;
+        }
+        return Count;
+    };
+    // Most segments have no padding; a right padding below one blank adds none.
+    if (!(Seg.PaddingMargin.Left > 0.f) && !(Seg.PaddingMargin.Right >= 1.f))
+    {
+        return;
+    }
+    std::u32string& Text = Seg.Text.GetData();
+    if (Seg.PaddingMargin.Left > 0.f)
+    {
+        if (const int32 Left = Blanks(Seg.PaddingMargin.Left); Left > 0)
+        {
+            Text.insert(size_t(0), size_t(Left), U' ');
+        }
+    }
+    if (const int32 Right = Blanks(Seg.PaddingMargin.Right); Right > 0)
+    {
+        Text.append(size_t(Right), U' ');
+    }
+}
+
+// Whether Begin starts with Lower (lower-case ASCII) when case is ignored, within End.
+bool StartsFolded(const TCHAR* Begin, const TCHAR* End, std::u32string_view Lower)
+{
+    return size_t(End - Begin) >= Lower.size() && IsFolded(Begin, Lower);
+}
+
+// Reads a text only to know whether it is well-formed.
+struct FNoHandler
+{
+    void StartElement(const TCHAR*, const TCHAR*) {}
+    void Attribute(const TCHAR*, const TCHAR*, const TCHAR*, const TCHAR*) {}
+    void Words(const TCHAR*, size_t) {}
+    void EndElement() {}
+};
+
+constexpr std::u32string_view RootName = U"text";
+} // namespace
+
+void FQuelvanDialogueMsgMarkup::AppendDecoded(const TCHAR* Begin, const TCHAR* End, std::u32string& Out)
+{
+    // A replacement never makes a letter, so the only text a later pass can match that an earlier one
+    // made is the '&' of "&amp;" followed by "apos;", "lt;" or "gt;": the passes after it.
+    const TCHAR* P = Begin;
+    while (true)
+    {
+        const TCHAR* const Amp = std::find(P, End, U'&');
+        Out.append(P, size_t(Amp - P));
+        if (Amp == End)
+        {
+            return;
+        }
+        P = Amp + 1;
+        TCHAR Char = U'&';
+        const auto Take = [&P, End](std::u32string_view Name)
+        {
+            if (StartsFolded(P, End, Name))
+            {
+                P += Name.size();
+                return true;
+            }
+            return false;
+        };
+        if (Take(U"nbsp;"))
+        {
+            Char = U' ';
+        }
+        else if (Take(U"quot;"))
+        {
+            Char = U'"';
+        }
+        else if (Take(U"amp;"))
+        {
+            Char = Take(U"apos;") ? U'\'' : Take(U"lt;") ? U'<' : Take(U"gt;") ? U'>' : U'&';
+        }
+        else if (Take(U"apos;"))
+        {
+            Char = U'\'';
+        }
+        else if (Take(U"lt;"))
+        {
+            Char = U'<';
+        }
+        else if (Take(U"gt;"))
+        {
+            Char = U'>';
+        }
+        Out.push_back(Char);
+    }
+}
+
+void FQuelvanDialogueMsgMarkup::ApplyElement(FQuelvanDialogueSegmentInfo& InOutSeg, const FXmlNode& InNode,
+                                             const FSlateFontInfo& InBlockFont,
+                                             const FQuelvanDialogueMarkupSources& Sources)
+{
+    const std::u32string& Tag = InNode.GetTag().GetData();
+    InOutSeg.SegmentType = TypeOfTag(Tag.data(), Tag.data() + Tag.size(), InOutSeg.SegmentType);
+    const FWriteContext Context{InBlockFont, Sources};
+    for (const FXmlAttribute& Attribute : InNode.GetAttributes())
+    {
+        const std::u32string& Name = Attribute.GetTag().GetData();
+        if (const EAttribute Kind = AttributeOf(Name.data(), Name.data() + Name.size());
+            Kind != EAttribute::None)
+        {
+            FString Value = Attribute.GetValue();
+            ApplyAttribute(InOutSeg, Kind, Value, Context);
+        }
+    }
+}
+
+bool FQuelvanDialogueMsgMarkup::ApplyStyle(FQuelvanDialogueSegmentInfo& InOutSeg, const FString& InStyleName,
+                                           const FQuelvanDialogueMarkupSources& Sources)
+{
+    const FSlateFontInfo Unused;
+    return ApplyStyleNamed(InOutSeg, InStyleName, FWriteContext{Unused, Sources});
+}
+
+void FQuelvanDialogueMsgMarkup::SetText(FQuelvanDialogueSegmentInfo& InOutSeg, const FString& InContent,
+                                        const FQuelvanDialogueMarkupSources& Sources)
+{
+    const FSlateFontInfo Unused;
+    const std::u32string& Content = InContent.GetData();
+    InOutSeg.Text.GetData().clear();
+    AppendDecoded(Content.data(), Content.data() + Content.size(), InOutSeg.Text.GetData());
+    PadText(InOutSeg, FWriteContext{Unused, Sources});
+}
+
+// The reader's handler: resolves each element's values as its start tag is read and makes its segment
+// when it ends.
+class FQuelvanDialogueMsgMarkup::FBuilder
+{
+public:
+    FBuilder(FQuelvanDialogueMsgMarkup& InStage, const FString& InMarkup,
+             const FQuelvanDialogueSegmentInfo& InDefault, const FQuelvanDialogueMarkupSources& InSources,
+             std::vector<FQuelvanDialogueSegmentInfo>& InOut)
+        : Stage(InStage), Markup(InMarkup), Default(InDefault),
+          Out(InOut), Context{InDefault.Font,          InSources, InStage.LastMade, &Memo,
+                              &FBuilder::AllowOutside, this}
+    {
+    }
+
+    void StartElement(const TCHAR* NameBegin, const TCHAR* NameEnd)
+    {
+        const EQuelvanDialogueSegmentType Inherited = Depth ? Open[Depth - 1].Type : Default.SegmentType;
+        FOpenElement& Element = Open[Depth];
+        Element.Values = Depth ? Open[Depth - 1].Values : -1;
+        Element.Type = TypeOfTag(NameBegin, NameEnd, Inherited);
+        Element.bOwnValues = false;
+        Element.WordsMark = Stage.Words.size();
+        ++Depth;
+    }
+
+    void Attribute(const TCHAR* NameBegin, const TCHAR* NameEnd, const TCHAR* ValueBegin,
+                   const TCHAR* ValueEnd)
+    {
+        const EAttribute Kind = AttributeOf(NameBegin, NameEnd);
+        if (Kind == EAttribute::None)
+        {
+            return;
+        }
+        FOpenElement& Element = Open[Depth - 1];
+        if (!Element.bOwnValues)
+        {
+            // The first attribute that counts gives the element values of its own.
+            const int32 Slot = OwnValues++;
+            std::vector<FQuelvanDialogueSegmentInfo>& Resolved = Stage.Resolved;
+            if (size_t(Slot) < Resolved.size())
+            {
+                Resolved[size_t(Slot)] = ValuesOf(Element);
+            }
+            else
+            {
+                Resolved.push_back(ValuesOf(Element));
+            }
+            Element.Values = Slot;
+            Element.bOwnValues = true;
+        }
+        std::u32string& Value = Stage.Value.GetData();
+        Value.clear();
+        DecodeXmlValue(ValueBegin, ValueEnd, Value);
+        ApplyAttribute(Stage.Resolved[size_t(Element.Values)], Kind, Stage.Value, Context);
+    }
+
+    void Words(const TCHAR* Begin, size_t Length)
+    {
+        const FOpenElement& Element = Open[Depth - 1];
+        if (Element.Type != EQuelvanDialogueSegmentType::Text)
+        {
+            return;
+        }
+        std::u32string& Text = Stage.Words;
+        if (Text.size() > Element.WordsMark)
+        {
+            Text.push_back(U' ');
+        }
+        AppendDecoded(Begin, Begin + Length, Text);
+    }
+
+    void EndElement()
+    {
+        const FOpenElement& Element = Open[--Depth];
+        FQuelvanDialogueSegmentInfo& Seg = Made < Out.size() ? Out[Made] : Out.emplace_back();
+        ++Made;
+        // Values of the element's own are needed no more once it ends.
+        if (Element.bOwnValues)
+        {
+            Seg = std::move(Stage.Resolved[size_t(Element.Values)]);
+        }
+        else
+        {
+            Seg = ValuesOf(Element);
+        }
+        Seg.SegmentType = Element.Type;
+        if (Element.Type == EQuelvanDialogueSegmentType::Text)
+        {
+            Seg.Text.GetData().assign(Stage.Words, Element.WordsMark);
+            PadText(Seg, Context);
+            Stage.Words.resize(Element.WordsMark);
+        }
+        if (Element.bOwnValues)
+        {
+            --OwnValues;
+        }
+    }
+
+    size_t GetMade() const { return Made; }
+
+private:
+    struct FOpenElement
+    {
+        // An entry of the stage's resolved values, or -1 for the default segment.
+        int32 Values;
+        EQuelvanDialogueSegmentType Type;
+        bool bOwnValues;
+        size_t WordsMark;
+    };
+
+    const FQuelvanDialogueSegmentInfo& ValuesOf(const FOpenElement& Element) const
+    {
+        return Element.Values < 0 ? Default : Stage.Resolved[size_t(Element.Values)];
+    }
+
+    // Checks the whole text the first time something outside the stage is about to be touched.
+    static bool AllowOutside(void* InBuilder)
+    {
+        FBuilder& Builder = *static_cast<FBuilder*>(InBuilder);
+        if (!Builder.bChecked)
+        {
+            Builder.bChecked = true;
+            const std::u32string& Text = Builder.Markup.GetData();
+            FNoHandler None;
+            FXmlReadError Error;
+            Builder.bWellFormed =
+                FXmlReader::ReadFragment(Text.data(), Text.data() + Text.size(), RootName, None, Error);
+        }
+        return Builder.bWellFormed;
+    }
+
+    FQuelvanDialogueMsgMarkup& Stage;
+    const FString& Markup;
+    const FQuelvanDialogueSegmentInfo& Default;
+    std::vector<FQuelvanDialogueSegmentInfo>& Out;
+    FStyleMemo Memo;
+    FWriteContext Context;
+    std::array<FOpenElement, FXmlReader::MaxDepth> Open;
+    int32 Depth = 0;
+    int32 OwnValues = 0;
+    size_t Made = 0;
+    bool bChecked = false;
+    bool bWellFormed = false;
+};
+
+bool FQuelvanDialogueMsgMarkup::Build(const FString& Markup, const FQuelvanDialogueSegmentInfo& Default,
+                                      const FQuelvanDialogueMarkupSources& Sources,
+                                      std::vector<FQuelvanDialogueSegmentInfo>& OutSegments)
+{
+    const std::u32string& Text = Markup.GetData();
+    Words.clear();
+    FBuilder Builder(*this, Markup, Default, Sources, OutSegments);
+    FXmlReadError Error;
+    if (!FXmlReader::ReadFragment(Text.data(), Text.data() + Text.size(), RootName, Builder, Error))
+    {
+        OutSegments.clear();
+        return false;
+    }
+    OutSegments.resize(Builder.GetMade());
+    return true;
+}
