@@ -1,10 +1,15 @@
 // The whole segment build of a 2,000-character message with about 50 elements, beside pugixml parsing
-// the same text in the same run, so the figure that matters is the ratio between the two.
+// the same text in the same run, so the figure that matters is the ratio between the two, printed at the
+// end (from the fastest and from the median repetition when repeated), with the allocations of a build.
+#include "AllocationCounter.h"
 #include "QuelvanDialogueMsgTextBlock.h"
+#include "RatioReporter.h"
 #include "xml/XmlFile.h"
 
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
+
+#include <cstdio>
 
 namespace
 {
@@ -39,15 +44,20 @@ void BM_SegmentBuild(benchmark::State& State)
     Whisper.FontSize = {18};
     Block->SegmentStyleList = {Whisper};
     Block->Text = FText::FromString(Message());
+    Block->BuildSegmentInfoList();
+    const int64 Before = GetNumAllocations();
+    int64 Builds = 0;
     for (auto _ : State)
     {
         Block->BuildSegmentInfoList();
         benchmark::DoNotOptimize(Block->GetSegmentInfoList().data());
+        ++Builds;
     }
+    State.counters["allocs_per_build"] = double(GetNumAllocations() - Before) / double(Builds);
     State.counters["chars"] = double(Message().Len());
     State.counters["segments"] = double(Block->GetSegmentInfoList().size());
 }
-BENCHMARK(BM_SegmentBuild);
+BENCHMARK(BM_SegmentBuild)->ComputeStatistics("min", FastestRepetition);
 
 void BM_PugixmlParse(benchmark::State& State)
 {
@@ -58,7 +68,7 @@ void BM_PugixmlParse(benchmark::State& State)
         benchmark::DoNotOptimize(Doc.load_buffer(Wrapped.data(), Wrapped.size()));
     }
 }
-BENCHMARK(BM_PugixmlParse);
+BENCHMARK(BM_PugixmlParse)->ComputeStatistics("min", FastestRepetition);
 } // namespace
 
 namespace
@@ -73,5 +83,25 @@ void BM_XmlOnly(benchmark::State& State)
         benchmark::DoNotOptimize(Xml.GetRootNode());
     }
 }
-BENCHMARK(BM_XmlOnly);
+BENCHMARK(BM_XmlOnly)->ComputeStatistics("min", FastestRepetition);
 } // namespace
+
+int main(int argc, char** argv)
+{
+    FRatioReporter Reporter;
+    if (!RunBenchmarks(argc, argv, Reporter))
+    {
+        return 1;
+    }
+    const double MinBuild = Reporter.Min("BM_SegmentBuild");
+    const double MinPugi = Reporter.Min("BM_PugixmlParse");
+    const double MedBuild = Reporter.Median("BM_SegmentBuild");
+    const double MedPugi = Reporter.Median("BM_PugixmlParse");
+    if (MinBuild > 0 && MinPugi > 0 && MedBuild > 0 && MedPugi > 0)
+    {
+        std::printf("\nsegments / pugixml (fastest, median): %.2f  %.2f, %.1f allocations a build\n",
+                    MinBuild / MinPugi, MedBuild / MedPugi,
+                    Reporter.Counter("BM_SegmentBuild", "allocs_per_build"));
+    }
+    return 0;
+}

@@ -5,7 +5,10 @@
 #include "xml/XmlFile.h"
 #include "xml/XmlReader.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
+#include <cmath>
 
 namespace
 {
@@ -64,11 +67,13 @@ enum EStringField : uint8
 };
 
 // Whether Begin holds Lower (lower-case ASCII, of the same length) when case is ignored.
-bool IsFolded(const TCHAR* Begin, std::u32string_view Lower)
+// Names are mostly written in lower case, so a character is folded only when it differs as written.
+[[gnu::always_inline]] inline bool IsFolded(const TCHAR* Begin, std::u32string_view Lower)
 {
     for (size_t I = 0; I < Lower.size(); ++I)
     {
-        if (FChar::FoldCase(Begin[I]) != TCHAR(Lower[I]))
+        const TCHAR C = Begin[I];
+        if (C != TCHAR(Lower[I]) && FChar::FoldCase(C) != TCHAR(Lower[I]))
         {
             return false;
         }
@@ -76,126 +81,90 @@ bool IsFolded(const TCHAR* Begin, std::u32string_view Lower)
     return true;
 }
 
-// A name in lower case, when it is no longer than N: folded once, then compared as plain text.
-template <size_t N> class TFoldedName
-{
-public:
-    TFoldedName(const TCHAR* Begin, const TCHAR* End) : Length(size_t(End - Begin))
-    {
-        if (Length > N)
-        {
-            Length = 0;
-            return;
-        }
-        for (size_t I = 0; I < Length; ++I)
-        {
-            Chars[I] = FChar::FoldCase(Begin[I]);
-        }
-    }
-    // Empty when the name is too long to be one of ours.
-    std::u32string_view View() const { return std::u32string_view(Chars, Length); }
-
-private:
-    TCHAR Chars[N];
-    size_t Length;
-};
-
 struct FNamedAttribute
 {
     std::u32string_view Name;
     EAttribute Attribute;
 };
 
-// Lower case, grouped by first letter.
+// Lower case, shortest first, so the names of one length stand together.
 constexpr FNamedAttribute AttributeNames[] = {
-    {U"color", EAttribute::Color},
-    {U"eventname", EAttribute::EventName},
-    {U"eventpayload", EAttribute::EventPayload},
-    {U"fontpath", EAttribute::FontPath},
-    {U"font_path", EAttribute::FontPath},
-    {U"fonttype", EAttribute::FontType},
-    {U"font_type", EAttribute::FontType},
-    {U"fontsize", EAttribute::FontSize},
-    {U"font_size", EAttribute::FontSize},
-    {U"filepath", EAttribute::FilePath},
-    {U"file_path", EAttribute::FilePath},
+    {U"wait", EAttribute::Wait},
     {U"href", EAttribute::Href},
-    {U"hoveredcolor", EAttribute::HoveredColor},
-    {U"padding-left", EAttribute::PaddingLeft},
-    {U"padding-right", EAttribute::PaddingRight},
-    {U"padding-top", EAttribute::PaddingTop},
-    {U"ruby.text", EAttribute::RubyText},
-    {U"ruby.color", EAttribute::RubyColor},
-    {U"ruby.shadowcolor", EAttribute::RubyShadowColor},
-    {U"ruby.shadowoffset", EAttribute::RubyShadowOffset},
-    {U"ruby.fontpath", EAttribute::RubyFontPath},
-    {U"ruby.fonttype", EAttribute::RubyFontType},
-    {U"ruby.fontsize", EAttribute::RubyFontSize},
-    {U"ruby.padding-left", EAttribute::RubyPaddingLeft},
-    {U"ruby.padding-right", EAttribute::RubyPaddingRight},
-    {U"ruby.padding-top", EAttribute::RubyPaddingTop},
+    {U"size", EAttribute::Size},
+    {U"color", EAttribute::Color},
     {U"style", EAttribute::Style},
     {U"speed", EAttribute::Speed},
     {U"sound", EAttribute::Sound},
-    {U"soundvolume", EAttribute::SoundVolume},
+    {U"fontpath", EAttribute::FontPath},
+    {U"fonttype", EAttribute::FontType},
+    {U"fontsize", EAttribute::FontSize},
+    {U"filepath", EAttribute::FilePath},
+    {U"font_path", EAttribute::FontPath},
+    {U"font_type", EAttribute::FontType},
+    {U"font_size", EAttribute::FontSize},
+    {U"file_path", EAttribute::FilePath},
+    {U"eventname", EAttribute::EventName},
+    {U"ruby.text", EAttribute::RubyText},
     {U"soundpitch", EAttribute::SoundPitch},
-    {U"soundstarttime", EAttribute::SoundStartTime},
+    {U"ruby.color", EAttribute::RubyColor},
+    {U"soundvolume", EAttribute::SoundVolume},
     {U"shadowcolor", EAttribute::ShadowColor},
+    {U"padding-top", EAttribute::PaddingTop},
     {U"shadow_color", EAttribute::ShadowColor},
     {U"shadowoffset", EAttribute::ShadowOffset},
-    {U"shadow_offset", EAttribute::ShadowOffset},
-    {U"size", EAttribute::Size},
+    {U"padding-left", EAttribute::PaddingLeft},
+    {U"hoveredcolor", EAttribute::HoveredColor},
     {U"visitedcolor", EAttribute::VisitedColor},
-    {U"wait", EAttribute::Wait},
+    {U"eventpayload", EAttribute::EventPayload},
+    {U"shadow_offset", EAttribute::ShadowOffset},
+    {U"padding-right", EAttribute::PaddingRight},
+    {U"ruby.fonttype", EAttribute::RubyFontType},
+    {U"ruby.fontsize", EAttribute::RubyFontSize},
+    {U"ruby.fontpath", EAttribute::RubyFontPath},
+    {U"soundstarttime", EAttribute::SoundStartTime},
+    {U"ruby.padding-top", EAttribute::RubyPaddingTop},
+    {U"ruby.shadowcolor", EAttribute::RubyShadowColor},
+    {U"ruby.padding-left", EAttribute::RubyPaddingLeft},
+    {U"ruby.shadowoffset", EAttribute::RubyShadowOffset},
+    {U"ruby.padding-right", EAttribute::RubyPaddingRight},
 };
 constexpr size_t LongestAttributeName = 18;
+static_assert(std::is_sorted(std::begin(AttributeNames), std::end(AttributeNames),
+                             [](const FNamedAttribute& A, const FNamedAttribute& B)
+                             { return A.Name.size() < B.Name.size(); }) &&
+              std::end(AttributeNames)[-1].Name.size() == LongestAttributeName);
 
-// The names with the name's first letter, found by a switch; then whole names compared as they are.
+// Where the names of each length start in the table; the names of length L end where L + 1 start.
+constexpr std::array<uint8, LongestAttributeName + 2> AttributesByLength = []
+{
+    std::array<uint8, LongestAttributeName + 2> Starts{};
+    for (size_t Length = 0; Length < Starts.size(); ++Length)
+    {
+        size_t I = 0;
+        while (I < std::size(AttributeNames) && AttributeNames[I].Name.size() < Length)
+        {
+            ++I;
+        }
+        Starts[Length] = uint8(I);
+    }
+    return Starts;
+}();
+
+// Only the names of the same length are compared, each up to its first letter that differs: no string is
+// hashed, folded whole or copied.
 EAttribute AttributeOf(const TCHAR* Begin, const TCHAR* End)
 {
-    const TFoldedName<LongestAttributeName> Folded(Begin, End);
-    const std::u32string_view Name = Folded.View();
-    if (Name.size() < 4)
+    const size_t Length = size_t(End - Begin);
+    if (Length == 0 || Length > LongestAttributeName)
     {
         return EAttribute::None;
     }
-    size_t First = 0;
-    size_t Last = 0;
-    switch (Name[0])
+    const TCHAR First = FChar::FoldCase(*Begin);
+    for (size_t I = AttributesByLength[Length]; I < AttributesByLength[Length + 1]; ++I)
     {
-    case U'c':
-        First = 0, Last = 1;
-        break;
-    case U'e':
-        First = 1, Last = 3;
-        break;
-    case U'f':
-        First = 3, Last = 11;
-        break;
-    case U'h':
-        First = 11, Last = 13;
-        break;
-    case U'p':
-        First = 13, Last = 16;
-        break;
-    case U'r':
-        First = 16, Last = 26;
-        break;
-    case U's':
-        First = 26, Last = 37;
-        break;
-    case U'v':
-        First = 37, Last = 38;
-        break;
-    case U'w':
-        First = 38, Last = 39;
-        break;
-    default:
-        return EAttribute::None;
-    }
-    for (size_t I = First; I < Last; ++I)
-    {
-        if (AttributeNames[I].Name == Name)
+        const std::u32string_view Name = AttributeNames[I].Name;
+        if (TCHAR(Name[0]) == First && IsFolded(Begin + 1, Name.substr(1)))
         {
             return AttributeNames[I].Attribute;
         }
@@ -207,28 +176,24 @@ EQuelvanDialogueSegmentType TypeOfTag(const TCHAR* Begin, const TCHAR* End,
                                       EQuelvanDialogueSegmentType Inherited)
 {
     using EType = EQuelvanDialogueSegmentType;
-    const size_t Length = size_t(End - Begin);
-    if (Length > 4 && Length != 13)
-    {
-        return Inherited;
-    }
-    const TFoldedName<13> Folded(Begin, End);
-    const std::u32string_view Name = Folded.View();
-    switch (Length)
+    switch (End - Begin)
     {
     case 1:
-        return Name[0] == U'p' ? EType::NewPage : Name[0] == U'a' ? EType::HyperText : Inherited;
+    {
+        const TCHAR C = FChar::FoldCase(*Begin);
+        return C == U'p' ? EType::NewPage : C == U'a' ? EType::HyperText : Inherited;
+    }
     case 2:
-        return Name == U"br" ? EType::NewLine : Inherited;
+        return IsFolded(Begin, U"br") ? EType::NewLine : Inherited;
     case 3:
-        return Name == U"img"   ? EType::Image
-               : Name == U"mat" ? EType::Material
-               : Name == U"pfb" ? EType::PaperFlipbook
-                                : Inherited;
+        return IsFolded(Begin, U"img")   ? EType::Image
+               : IsFolded(Begin, U"mat") ? EType::Material
+               : IsFolded(Begin, U"pfb") ? EType::PaperFlipbook
+                                         : Inherited;
     case 4:
-        return Name == U"text" ? EType::Text : Inherited;
+        return IsFolded(Begin, U"text") ? EType::Text : Inherited;
     case 13:
-        return Name == U"paperflipbook" ? EType::PaperFlipbook : Inherited;
+        return IsFolded(Begin, U"paperflipbook") ? EType::PaperFlipbook : Inherited;
     default:
         return Inherited;
     }
@@ -298,11 +263,44 @@ bool ParseVector(FString& Value, FVector2D& OutVector)
     return true;
 }
 
+// What FCString::Atof reads from a value that IsNumeric passed (a sign, digits, at most one point), without
+// its copy into a narrow string: the digits go to from_chars from a buffer on the stack.
+float ReadNumeric(const FString& Value)
+{
+    const std::u32string& Data = Value.GetData();
+    char Narrow[64];
+    if (Data.size() >= sizeof(Narrow))
+    {
+        return FCString::Atof(*Value);
+    }
+    size_t Length = 0;
+    bool bDigits = false;
+    for (const TCHAR C : Data)
+    {
+        // from_chars takes no '+'.
+        if (C != U'+')
+        {
+            Narrow[Length++] = char(C);
+        }
+        bDigits = bDigits || FChar::IsDigit(C);
+    }
+    if (!bDigits)
+    {
+        return 0.f;
+    }
+    double Number = 0;
+    if (std::from_chars(Narrow, Narrow + Length, Number).ec == std::errc::result_out_of_range)
+    {
+        return float(Narrow[0] == '-' ? -HUGE_VAL : HUGE_VAL);
+    }
+    return float(Number);
+}
+
 void SetIfNumeric(const FString& Value, float& OutField)
 {
     if (Value.IsNumeric())
     {
-        OutField = FCString::Atof(*Value);
+        OutField = ReadNumeric(Value);
     }
 }
 
@@ -783,8 +781,15 @@ public:
             Element.bOwnValues = true;
         }
         std::u32string& Value = Stage.Value.GetData();
-        Value.clear();
-        DecodeXmlValue(ValueBegin, ValueEnd, Value);
+        if (std::find(ValueBegin, ValueEnd, U'&') == ValueEnd)
+        {
+            Value.assign(ValueBegin, size_t(ValueEnd - ValueBegin));
+        }
+        else
+        {
+            Value.clear();
+            DecodeXmlValue(ValueBegin, ValueEnd, Value);
+        }
         ApplyAttribute(Stage.Resolved[size_t(Element.Values)], Kind, Stage.Value, Context);
     }
 
