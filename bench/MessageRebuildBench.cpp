@@ -4,6 +4,7 @@
 // 100,000 characters, with the markup stage alone beside them. The figures that matter are the ratios
 // printed at the end: rebuild over measuring at each size (from the fastest and from the median
 // repetition, when repeated), the same without the markup stage, and how the rebuild grows.
+#include "AllocationCounter.h"
 #include "BenchMessages.h"
 #include "QuelvanDialogueMsgTextBlock.h"
 
@@ -48,12 +49,16 @@ void BM_Rebuild(benchmark::State& State)
     // Warm: fonts open and glyphs cached, as in a running game.
     Block->RebuildDialogue();
     CollectGarbage();
+    const int64 Before = GetNumAllocations();
+    int64 Rebuilds = 0;
     for (auto _ : State)
     {
         Block->RebuildDialogue();
         CollectGarbage();
         benchmark::DoNotOptimize(Block->GetLineInfoList().data());
+        ++Rebuilds;
     }
+    State.counters["allocs"] = double(GetNumAllocations() - Before) / double(Rebuilds);
     size_t Blocks = 0;
     for (const FQuelvanDialogueLineInfo& Line : Block->GetLineInfoList())
     {
