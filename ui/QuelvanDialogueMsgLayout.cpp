@@ -105,7 +105,9 @@ void FQuelvanDialogueMsgLayout::CloseLastLine()
 
 FQuelvanDialogueLineInfo& FQuelvanDialogueMsgLayout::AppendLine()
 {
-    return Lines->emplace_back();
+    FQuelvanDialogueLineInfo& Line = Lines->emplace_back();
+    Builder.StartingLine(Line);
+    return Line;
 }
 
 void FQuelvanDialogueMsgLayout::AddBlock(FQuelvanDialogueBlockInfo&& InBlock, float FallbackY)

@@ -53,6 +53,8 @@ public:
     // True when UpdateLineHeight is GrowLineHeight with the layout's measurer: the layout then grows its
     // lines itself, without a call per piece.
     virtual bool GrowsLinesByDefault() const { return false; }
+    // A new line was appended; the builder may give it storage for its blocks.
+    virtual void StartingLine(FQuelvanDialogueLineInfo& /*InOutLine*/) {}
 };
 
 // Segments to lines of blocks, and lines to pages.

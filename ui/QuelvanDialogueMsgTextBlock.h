@@ -2,6 +2,7 @@
 
 #include "QuelvanButton.h"
 #include "QuelvanDialogueLineInfo.h"
+#include "QuelvanDialogueLineStorage.h"
 #include "QuelvanDialogueMsgMarkup.h"
 #include "QuelvanDialogueMsgWidgetPool.h"
 #include "QuelvanDialogueSegmentInfo.h"
@@ -283,8 +284,9 @@ private:
     FQuelvanDialogueMarkupSources GetMarkupSources() const;
     // Where typing stands and what it has done.
     FQuelvanDialogueTypingCursor Cursor;
-    // The text widgets of the last build, for the next one.
+    // The text widgets of the last build, for the next one, and the memory of its lines.
     FQuelvanDialogueMsgWidgetPool TextWidgetPool;
+    FQuelvanDialogueLineStorage LineStorage;
     // Removes every child, keeping the text widgets that can serve the next build.
     void ClearChildrenForRebuild();
 
