@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
+#include <chrono>
 #include <cstdio>
 
 namespace
@@ -69,6 +70,37 @@ void BM_PugixmlParse(benchmark::State& State)
     }
 }
 BENCHMARK(BM_PugixmlParse)->ComputeStatistics("min", FastestRepetition);
+// Both in turn, each timed on its own, so that whatever else the machine runs weighs on both alike: the
+// ratio of the two sums is the figure least disturbed by other work.
+void BM_SegmentBuildOverPugixml(benchmark::State& State)
+{
+    TObjectPtr<UQuelvanDialogueMsgTextBlock> Block = NewObject<UQuelvanDialogueMsgTextBlock>();
+    FQuelvanDialogueSegmentInfoStyle Whisper;
+    Whisper.StyleName = FName("Whisper");
+    Whisper.FontSize = {18};
+    Block->SegmentStyleList = {Whisper};
+    Block->Text = FText::FromString(Message());
+    Block->BuildSegmentInfoList();
+    const std::string Wrapped = "<text>" + Message().ToUtf8() + "</text>";
+    using FClock = std::chrono::steady_clock;
+    FClock::duration Build{};
+    FClock::duration Pugi{};
+    for (auto _ : State)
+    {
+        const FClock::time_point Start = FClock::now();
+        Block->BuildSegmentInfoList();
+        benchmark::DoNotOptimize(Block->GetSegmentInfoList().data());
+        const FClock::time_point Middle = FClock::now();
+        {
+            pugi::xml_document Doc;
+            benchmark::DoNotOptimize(Doc.load_buffer(Wrapped.data(), Wrapped.size()));
+        }
+        Pugi += FClock::now() - Middle;
+        Build += Middle - Start;
+    }
+    State.counters["ratio"] = double(Build.count()) / double(Pugi.count());
+}
+BENCHMARK(BM_SegmentBuildOverPugixml)->ComputeStatistics("min", FastestRepetition);
 } // namespace
 
 namespace
@@ -102,6 +134,10 @@ int main(int argc, char** argv)
         std::printf("\nsegments / pugixml (fastest, median): %.2f  %.2f, %.1f allocations a build\n",
                     MinBuild / MinPugi, MedBuild / MedPugi,
                     Reporter.Counter("BM_SegmentBuild", "allocs_per_build"));
+    }
+    if (const double InTurn = Reporter.Counter("BM_SegmentBuildOverPugixml", "ratio"); InTurn > 0)
+    {
+        std::printf("segments / pugixml timed in turn in the same iterations (median): %.2f\n", InTurn);
     }
     return 0;
 }

@@ -68,9 +68,9 @@ enum EStringField : uint8
 
 // Whether Begin holds Lower (lower-case ASCII, of the same length) when case is ignored.
 // Names are mostly written in lower case, so a character is folded only when it differs as written.
-[[gnu::always_inline]] inline bool IsFolded(const TCHAR* Begin, std::u32string_view Lower)
+[[gnu::always_inline]] inline bool IsFolded(const TCHAR* Begin, const char32_t* Lower, size_t Length)
 {
-    for (size_t I = 0; I < Lower.size(); ++I)
+    for (size_t I = 0; I < Length; ++I)
     {
         const TCHAR C = Begin[I];
         if (C != TCHAR(Lower[I]) && FChar::FoldCase(C) != TCHAR(Lower[I]))
@@ -79,6 +79,11 @@ enum EStringField : uint8
         }
     }
     return true;
+}
+// A literal's length is known where it is written.
+template <size_t N> [[gnu::always_inline]] inline bool IsFolded(const TCHAR* Begin, const char32_t (&Lower)[N])
+{
+    return IsFolded(Begin, Lower, N - 1);
 }
 
 struct FNamedAttribute
@@ -164,7 +169,7 @@ EAttribute AttributeOf(const TCHAR* Begin, const TCHAR* End)
     for (size_t I = AttributesByLength[Length]; I < AttributesByLength[Length + 1]; ++I)
     {
         const std::u32string_view Name = AttributeNames[I].Name;
-        if (TCHAR(Name[0]) == First && IsFolded(Begin + 1, Name.substr(1)))
+        if (TCHAR(Name[0]) == First && IsFolded(Begin + 1, Name.data() + 1, Length - 1))
         {
             return AttributeNames[I].Attribute;
         }
@@ -263,19 +268,45 @@ bool ParseVector(FString& Value, FVector2D& OutVector)
     return true;
 }
 
-// What FCString::Atof reads from a value that IsNumeric passed (a sign, digits, at most one point), without
-// its copy into a narrow string: the digits go to from_chars from a buffer on the stack.
-float ReadNumeric(const FString& Value)
+// FString::IsNumeric of a value where it stands: an optional sign, digits, at most one point.
+bool IsNumeric(std::u32string_view Value)
 {
-    const std::u32string& Data = Value.GetData();
-    char Narrow[64];
-    if (Data.size() >= sizeof(Narrow))
+    if (Value.empty())
     {
-        return FCString::Atof(*Value);
+        return false;
+    }
+    size_t I = Value[0] == U'+' || Value[0] == U'-' ? 1 : 0;
+    bool bPoint = false;
+    for (; I < Value.size(); ++I)
+    {
+        if (Value[I] == U'.')
+        {
+            if (bPoint)
+            {
+                return false;
+            }
+            bPoint = true;
+        }
+        else if (!FChar::IsDigit(Value[I]))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+// What FCString::Atof reads from a value that IsNumeric passed, without its copy into a narrow string:
+// the digits go to from_chars from a buffer on the stack.
+float ReadNumeric(std::u32string_view Value)
+{
+    char Narrow[64];
+    if (Value.size() >= sizeof(Narrow))
+    {
+        return FCString::Atof(*FString(std::u32string(Value)));
     }
     size_t Length = 0;
     bool bDigits = false;
-    for (const TCHAR C : Data)
+    for (const TCHAR C : Value)
     {
         // from_chars takes no '+'.
         if (C != U'+')
@@ -296,19 +327,46 @@ float ReadNumeric(const FString& Value)
     return float(Number);
 }
 
-void SetIfNumeric(const FString& Value, float& OutField)
+// The value of an attribute where it stands (or decoded, in the stage's scratch string); made a string of
+// its own only for the uses that need one.
+class FAttributeValue
 {
-    if (Value.IsNumeric())
+public:
+    FAttributeValue(std::u32string_view InView, FString& InScratch, bool bInScratch)
+        : View(InView), Scratch(InScratch), bString(bInScratch)
     {
-        OutField = ReadNumeric(Value);
+    }
+    std::u32string_view Get() const { return View; }
+    FString& String()
+    {
+        if (!bString)
+        {
+            Scratch.GetData().assign(View);
+            bString = true;
+        }
+        return Scratch;
+    }
+
+private:
+    std::u32string_view View;
+    FString& Scratch;
+    bool bString;
+};
+
+void SetIfNumeric(const FAttributeValue& Value, float& OutField)
+{
+    if (IsNumeric(Value.Get()))
+    {
+        OutField = ReadNumeric(Value.Get());
     }
 }
 
-void SetIfNumeric(const FString& Value, int32& OutField)
+void SetIfNumeric(const FAttributeValue& Value, int32& OutField)
 {
-    if (Value.IsNumeric())
+    // Atoi stops at the quote or the terminator after the value.
+    if (IsNumeric(Value.Get()))
     {
-        OutField = FCString::Atoi(*Value);
+        OutField = FCString::Atoi(Value.Get().data());
     }
 }
 
@@ -345,30 +403,30 @@ struct FWriteContext
 
     bool MayTouchOutside() const { return !Allow || Allow(AllowArg); }
 
-    FSharedString Share(const FString& Value, EStringField Field) const
+    FSharedString Share(std::u32string_view Value, EStringField Field) const
     {
         if (!LastMade)
         {
-            return FSharedString(Value);
+            return FSharedString(FString(std::u32string(Value)));
         }
         FSharedString& Last = LastMade[Field];
-        if (!(Last.Get() == Value))
+        if (!(std::u32string_view(Last.GetData()) == Value))
         {
-            Last = FSharedString(Value);
+            Last = FSharedString(FString(std::u32string(Value)));
         }
         return Last;
     }
     // A value the field already holds (as inherited) keeps the inherited string.
-    void SetShared(std::optional<FSharedString>& OutField, const FString& Value, EStringField Field) const
+    void SetShared(std::optional<FSharedString>& OutField, std::u32string_view Value, EStringField Field) const
     {
-        if (!OutField || !(OutField->Get() == Value))
+        if (!OutField || !(std::u32string_view(OutField->GetData()) == Value))
         {
             OutField = Share(Value, Field);
         }
     }
-    void SetShared(FSharedString& OutField, const FString& Value, EStringField Field) const
+    void SetShared(FSharedString& OutField, std::u32string_view Value, EStringField Field) const
     {
-        if (!(OutField.Get() == Value))
+        if (!(std::u32string_view(OutField.GetData()) == Value))
         {
             OutField = Share(Value, Field);
         }
@@ -460,8 +518,9 @@ bool ApplyStyleNamed(FQuelvanDialogueSegmentInfo& Seg, const FString& Name, cons
     return true;
 }
 
-// One attribute's effect on the segment. Colours and vectors are read by rewriting Value in place.
-void ApplyAttribute(FQuelvanDialogueSegmentInfo& Seg, EAttribute Attribute, FString& Value,
+// One attribute's effect on the segment. Colours and vectors are read by rewriting the value's string in
+// place.
+void ApplyAttribute(FQuelvanDialogueSegmentInfo& Seg, EAttribute Attribute, FAttributeValue& Value,
                     const FWriteContext& Context)
 {
     // A font from a path keeps the block's own size and typeface, with no outline.
@@ -473,10 +532,10 @@ void ApplyAttribute(FQuelvanDialogueSegmentInfo& Seg, EAttribute Attribute, FStr
     case EAttribute::None:
         break;
     case EAttribute::Style:
-        ApplyStyleNamed(Seg, Value, Context);
+        ApplyStyleNamed(Seg, Value.String(), Context);
         break;
     case EAttribute::Color:
-        Seg.ColorAndOpacity = ParseColor(Value);
+        Seg.ColorAndOpacity = ParseColor(Value.String());
         break;
     case EAttribute::Speed:
         SetIfNumeric(Value, Seg.DialogueMsgSpeed);
@@ -485,7 +544,7 @@ void ApplyAttribute(FQuelvanDialogueSegmentInfo& Seg, EAttribute Attribute, FStr
         SetIfNumeric(Value, Seg.DialogueMsgWait);
         break;
     case EAttribute::Sound:
-        Context.SetShared(Seg.DialogueSoundPath, Value, SoundField);
+        Context.SetShared(Seg.DialogueSoundPath, Value.Get(), SoundField);
         break;
     case EAttribute::SoundVolume:
         SetIfNumeric(Value, Seg.DialogueSoundVolumeMultiplier);
@@ -497,19 +556,19 @@ void ApplyAttribute(FQuelvanDialogueSegmentInfo& Seg, EAttribute Attribute, FStr
         SetIfNumeric(Value, Seg.DialogueSoundStartTime);
         break;
     case EAttribute::ShadowColor:
-        Seg.ShadowColorAndOpacity = ParseColor(Value);
+        Seg.ShadowColorAndOpacity = ParseColor(Value.String());
         break;
     case EAttribute::ShadowOffset:
-        ParseVector(Value, Seg.ShadowOffset);
+        ParseVector(Value.String(), Seg.ShadowOffset);
         break;
     case EAttribute::FontPath:
         if (Context.MayTouchOutside())
         {
-            Seg.Font = FontFromObject(UQuelvanFileSystem::GetInstance()->LoadFont(Value));
+            Seg.Font = FontFromObject(UQuelvanFileSystem::GetInstance()->LoadFont(Value.String()));
         }
         break;
     case EAttribute::FontType:
-        Seg.Font.TypefaceFontName = FName(Value);
+        Seg.Font.TypefaceFontName = FName(Value.String());
         break;
     case EAttribute::FontSize:
         SetIfNumeric(Value, Seg.Font.Size);
@@ -524,53 +583,53 @@ void ApplyAttribute(FQuelvanDialogueSegmentInfo& Seg, EAttribute Attribute, FStr
         SetIfNumeric(Value, Seg.PaddingMargin.Top);
         break;
     case EAttribute::FilePath:
-        Context.SetShared(Seg.FilePath, Value, FilePathField);
+        Context.SetShared(Seg.FilePath, Value.Get(), FilePathField);
         break;
     case EAttribute::Size:
     {
         FVector2D Size;
-        if (ParseVector(Value, Size))
+        if (ParseVector(Value.String(), Size))
         {
             Seg.ImageSize = Size;
         }
         break;
     }
     case EAttribute::Href:
-        Context.SetShared(Seg.HypertextReference, Value, HrefField);
+        Context.SetShared(Seg.HypertextReference, Value.Get(), HrefField);
         break;
     case EAttribute::HoveredColor:
-        Seg.HypertextHoveredColor = ParseColor(Value);
+        Seg.HypertextHoveredColor = ParseColor(Value.String());
         break;
     case EAttribute::VisitedColor:
-        Seg.HypertextVisitedColor = ParseColor(Value);
+        Seg.HypertextVisitedColor = ParseColor(Value.String());
         break;
     case EAttribute::EventName:
-        Context.SetShared(Seg.EventName, Value, EventNameField);
+        Context.SetShared(Seg.EventName, Value.Get(), EventNameField);
         break;
     case EAttribute::EventPayload:
-        Context.SetShared(Seg.EventPayload, Value, EventPayloadField);
+        Context.SetShared(Seg.EventPayload, Value.Get(), EventPayloadField);
         break;
     case EAttribute::RubyText:
-        Context.SetShared(Seg.RubyTextInfo.Text, Value, RubyTextField);
+        Context.SetShared(Seg.RubyTextInfo.Text, Value.Get(), RubyTextField);
         break;
     case EAttribute::RubyColor:
-        Seg.RubyTextInfo.ColorAndOpacity = ParseColor(Value);
+        Seg.RubyTextInfo.ColorAndOpacity = ParseColor(Value.String());
         break;
     case EAttribute::RubyShadowColor:
-        Seg.RubyTextInfo.ShadowColorAndOpacity = ParseColor(Value);
+        Seg.RubyTextInfo.ShadowColorAndOpacity = ParseColor(Value.String());
         break;
     case EAttribute::RubyShadowOffset:
-        ParseVector(Value, Seg.RubyTextInfo.ShadowOffset);
+        ParseVector(Value.String(), Seg.RubyTextInfo.ShadowOffset);
         break;
     case EAttribute::RubyFontPath:
         if (Context.MayTouchOutside())
         {
             Seg.RubyTextInfo.Font =
-                FontFromObject(Cast<UFont>(UQuelvanFileSystem::GetInstance()->LoadUAsset(Value)));
+                FontFromObject(Cast<UFont>(UQuelvanFileSystem::GetInstance()->LoadUAsset(Value.String())));
         }
         break;
     case EAttribute::RubyFontType:
-        Seg.RubyTextInfo.Font.TypefaceFontName = FName(Value);
+        Seg.RubyTextInfo.Font.TypefaceFontName = FName(Value.String());
         break;
     case EAttribute::RubyFontSize:
         SetIfNumeric(Value, Seg.RubyTextInfo.Font.Size);
@@ -625,9 +684,9 @@ void PadText(FQuelvanDialogueSegmentInfo& Seg, const FWriteContext& Context)
 }
 
 // Whether Begin starts with Lower (lower-case ASCII) when case is ignored, within End.
-bool StartsFolded(const TCHAR* Begin, const TCHAR* End, std::u32string_view Lower)
+template <size_t N> bool StartsFolded(const TCHAR* Begin, const TCHAR* End, const char32_t (&Lower)[N])
 {
-    return size_t(End - Begin) >= Lower.size() && IsFolded(Begin, Lower);
+    return size_t(End - Begin) >= N - 1 && IsFolded(Begin, Lower);
 }
 
 // Reads a text only to know whether it is well-formed.
@@ -649,7 +708,7 @@ void FQuelvanDialogueMsgMarkup::AppendDecoded(const TCHAR* Begin, const TCHAR* E
     const TCHAR* P = Begin;
     while (true)
     {
-        const TCHAR* const Amp = std::find(P, End, U'&');
+        const TCHAR* const Amp = FXmlReader::Find(P, End, U'&');
         Out.append(P, size_t(Amp - P));
         if (Amp == End)
         {
@@ -657,11 +716,11 @@ void FQuelvanDialogueMsgMarkup::AppendDecoded(const TCHAR* Begin, const TCHAR* E
         }
         P = Amp + 1;
         TCHAR Char = U'&';
-        const auto Take = [&P, End](std::u32string_view Name)
+        const auto Take = [&P, End]<size_t N>(const char32_t(&Name)[N])
         {
             if (StartsFolded(P, End, Name))
             {
-                P += Name.size();
+                P += N - 1;
                 return true;
             }
             return false;
@@ -707,7 +766,8 @@ void FQuelvanDialogueMsgMarkup::ApplyElement(FQuelvanDialogueSegmentInfo& InOutS
         if (const EAttribute Kind = AttributeOf(Name.data(), Name.data() + Name.size());
             Kind != EAttribute::None)
         {
-            FString Value = Attribute.GetValue();
+            FString Copy = Attribute.GetValue();
+            FAttributeValue Value(Copy.GetData(), Copy, true);
             ApplyAttribute(InOutSeg, Kind, Value, Context);
         }
     }
@@ -746,13 +806,25 @@ public:
 
     void StartElement(const TCHAR* NameBegin, const TCHAR* NameEnd)
     {
-        const EQuelvanDialogueSegmentType Inherited = Depth ? Open[Depth - 1].Type : Default.SegmentType;
-        FOpenElement& Element = Open[Depth];
-        Element.Values = Depth ? Open[Depth - 1].Values : -1;
+        EQuelvanDialogueSegmentType Inherited = Default.SegmentType;
+        int32 Values = -1;
+        if (Depth > 0)
+        {
+            FOpenElement& Parent = Open[Depth - 1];
+            // The parent has a child after all: its values make way for the child's segment.
+            if (Parent.Place == EPlace::NextSegment)
+            {
+                Parent.Values = PushValues(std::move(Out[Made]));
+                Parent.Place = EPlace::Stack;
+            }
+            Inherited = Parent.Type;
+            Values = Parent.Values;
+        }
+        FOpenElement& Element = Open[Depth++];
+        Element.Values = Values;
         Element.Type = TypeOfTag(NameBegin, NameEnd, Inherited);
-        Element.bOwnValues = false;
+        Element.Place = EPlace::Inherited;
         Element.WordsMark = Stage.Words.size();
-        ++Depth;
     }
 
     void Attribute(const TCHAR* NameBegin, const TCHAR* NameEnd, const TCHAR* ValueBegin,
@@ -764,33 +836,27 @@ public:
             return;
         }
         FOpenElement& Element = Open[Depth - 1];
-        if (!Element.bOwnValues)
+        if (Element.Place == EPlace::Inherited)
         {
-            // The first attribute that counts gives the element values of its own.
-            const int32 Slot = OwnValues++;
-            std::vector<FQuelvanDialogueSegmentInfo>& Resolved = Stage.Resolved;
-            if (size_t(Slot) < Resolved.size())
-            {
-                Resolved[size_t(Slot)] = ValuesOf(Element);
-            }
-            else
-            {
-                Resolved.push_back(ValuesOf(Element));
-            }
-            Element.Values = Slot;
-            Element.bOwnValues = true;
+            // The first attribute that counts gives the element values of its own, made where its segment
+            // will be if it has no children (most elements with attributes have none).
+            FQuelvanDialogueSegmentInfo& Next = Made < Out.size() ? Out[Made] : Out.emplace_back();
+            Next = ValuesOf(Element);
+            Element.Place = EPlace::NextSegment;
         }
-        std::u32string& Value = Stage.Value.GetData();
-        if (std::find(ValueBegin, ValueEnd, U'&') == ValueEnd)
+        // Most values hold no reference and are read where they stand.
+        const bool bDecode = FXmlReader::Find(ValueBegin, ValueEnd, U'&') != ValueEnd;
+        if (bDecode)
         {
-            Value.assign(ValueBegin, size_t(ValueEnd - ValueBegin));
+            Stage.Value.GetData().clear();
+            DecodeXmlValue(ValueBegin, ValueEnd, Stage.Value.GetData());
         }
-        else
-        {
-            Value.clear();
-            DecodeXmlValue(ValueBegin, ValueEnd, Value);
-        }
-        ApplyAttribute(Stage.Resolved[size_t(Element.Values)], Kind, Stage.Value, Context);
+        FAttributeValue Value(bDecode ? std::u32string_view(Stage.Value.GetData())
+                                      : std::u32string_view(ValueBegin, size_t(ValueEnd - ValueBegin)),
+                              Stage.Value, bDecode);
+        FQuelvanDialogueSegmentInfo& Own =
+            Element.Place == EPlace::NextSegment ? Out[Made] : Stage.Resolved[size_t(Element.Values)];
+        ApplyAttribute(Own, Kind, Value, Context);
     }
 
     void Words(const TCHAR* Begin, size_t Length)
@@ -813,14 +879,18 @@ public:
         const FOpenElement& Element = Open[--Depth];
         FQuelvanDialogueSegmentInfo& Seg = Made < Out.size() ? Out[Made] : Out.emplace_back();
         ++Made;
-        // Values of the element's own are needed no more once it ends.
-        if (Element.bOwnValues)
+        switch (Element.Place)
         {
+        case EPlace::NextSegment:
+            break;
+        case EPlace::Stack:
+            // Needed no more once the element ends.
             Seg = std::move(Stage.Resolved[size_t(Element.Values)]);
-        }
-        else
-        {
+            --OwnValues;
+            break;
+        case EPlace::Inherited:
             Seg = ValuesOf(Element);
+            break;
         }
         Seg.SegmentType = Element.Type;
         if (Element.Type == EQuelvanDialogueSegmentType::Text)
@@ -829,23 +899,48 @@ public:
             PadText(Seg, Context);
             Stage.Words.resize(Element.WordsMark);
         }
-        if (Element.bOwnValues)
+        else
         {
-            --OwnValues;
+            Seg.Text.GetData().clear();
         }
     }
 
     size_t GetMade() const { return Made; }
 
 private:
+    // Where an open element's values are.
+    enum class EPlace : uint8
+    {
+        // Its parent's (or the default segment's): it has no attributes of its own.
+        Inherited,
+        // In the next segment of the output, where its own segment goes unless it has children.
+        NextSegment,
+        // On the stage's stack of resolved values, once a child took the next segment.
+        Stack,
+    };
     struct FOpenElement
     {
         // An entry of the stage's resolved values, or -1 for the default segment.
         int32 Values;
         EQuelvanDialogueSegmentType Type;
-        bool bOwnValues;
+        EPlace Place;
         size_t WordsMark;
     };
+
+    int32 PushValues(FQuelvanDialogueSegmentInfo&& Values)
+    {
+        const int32 Slot = OwnValues++;
+        std::vector<FQuelvanDialogueSegmentInfo>& Resolved = Stage.Resolved;
+        if (size_t(Slot) < Resolved.size())
+        {
+            Resolved[size_t(Slot)] = std::move(Values);
+        }
+        else
+        {
+            Resolved.push_back(std::move(Values));
+        }
+        return Slot;
+    }
 
     const FQuelvanDialogueSegmentInfo& ValuesOf(const FOpenElement& Element) const
     {

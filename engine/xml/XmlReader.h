@@ -6,6 +6,10 @@
 #include <array>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // Why a read failed, and where.
 struct FXmlReadError
 {
@@ -65,6 +69,27 @@ public:
     // blank.
     static constexpr bool IsSpace(TCHAR C) { return C <= U' '; }
 
+    // The first C in [P, End), or End; four characters at a time where the machine can.
+    static const TCHAR* Find(const TCHAR* P, const TCHAR* End, TCHAR C)
+    {
+#if defined(__SSE2__)
+        const __m128i Wanted = _mm_set1_epi32(int32(C));
+        for (; End - P >= 4; P += 4)
+        {
+            const __m128i Chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));
+            if (const int Mask = _mm_movemask_epi8(_mm_cmpeq_epi32(Chars, Wanted)))
+            {
+                return P + __builtin_ctz(unsigned(Mask)) / 4;
+            }
+        }
+#endif
+        while (P != End && *P != C)
+        {
+            ++P;
+        }
+        return P;
+    }
+
 private:
     static constexpr bool IsNameChar(TCHAR C) { return C >= 0x80 || NameChars[C]; }
     // The ASCII characters a name may hold, looked up rather than compared one by one.
@@ -103,6 +128,29 @@ private:
                std::equal(Name.begin(), Name.end(), Begin,
                           [](TCHAR A, TCHAR B)
                           { return A == B || FChar::FoldCase(A) == FChar::FoldCase(B); });
+    }
+    // The first white space or '<' from P, which is before End or at it (End holds a U+0000).
+    static const TCHAR* SkipWord(const TCHAR* P, const TCHAR* End)
+    {
+#if defined(__SSE2__)
+        // Code points are below 2^31, so the signed comparison is the unsigned one.
+        const __m128i Space = _mm_set1_epi32(int32(U' ') + 1);
+        const __m128i Tag = _mm_set1_epi32(int32(U'<'));
+        for (; End - P >= 4; P += 4)
+        {
+            const __m128i Chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));
+            const __m128i Stop = _mm_or_si128(_mm_cmplt_epi32(Chars, Space), _mm_cmpeq_epi32(Chars, Tag));
+            if (const int Mask = _mm_movemask_epi8(Stop))
+            {
+                return P + __builtin_ctz(unsigned(Mask)) / 4;
+            }
+        }
+#endif
+        while (!IsSpace(*P) && *P != U'<')
+        {
+            ++P;
+        }
+        return P;
     }
     static bool Fail(FXmlReadError& OutError, const char* Message, const TCHAR* At)
     {
@@ -149,11 +197,7 @@ bool FXmlReader::Read(const TCHAR* P, const TCHAR* const End, FHandler& Handler,
                 const TCHAR* const Start = P;
                 while (true)
                 {
-                    ++P;
-                    while (!IsSpace(*P) && *P != U'<')
-                    {
-                        ++P;
-                    }
+                    P = SkipWord(P + 1, End);
                     if (*P != U' ' || IsSpace(P[1]) || P[1] == U'<')
                     {
                         break;
@@ -306,7 +350,7 @@ bool FXmlReader::Read(const TCHAR* P, const TCHAR* const End, FHandler& Handler,
                 return Fail(OutError, "unquoted attribute value", P);
             }
             const TCHAR* const ValueBegin = ++P;
-            P = std::find(P, End, Quote);
+            P = Find(P, End, Quote);
             if (P == End)
             {
                 return Fail(OutError, "unterminated attribute value", ValueBegin - 1);
