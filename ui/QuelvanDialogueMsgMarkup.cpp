@@ -81,7 +81,8 @@ enum EStringField : uint8
     return true;
 }
 // A literal's length is known where it is written.
-template <size_t N> [[gnu::always_inline]] inline bool IsFolded(const TCHAR* Begin, const char32_t (&Lower)[N])
+template <size_t N>
+[[gnu::always_inline]] inline bool IsFolded(const TCHAR* Begin, const char32_t (&Lower)[N])
 {
     return IsFolded(Begin, Lower, N - 1);
 }
@@ -417,7 +418,8 @@ struct FWriteContext
         return Last;
     }
     // A value the field already holds (as inherited) keeps the inherited string.
-    void SetShared(std::optional<FSharedString>& OutField, std::u32string_view Value, EStringField Field) const
+    void SetShared(std::optional<FSharedString>& OutField, std::u32string_view Value,
+                   EStringField Field) const
     {
         if (!OutField || !(std::u32string_view(OutField->GetData()) == Value))
         {
@@ -895,9 +897,20 @@ public:
         Seg.SegmentType = Element.Type;
         if (Element.Type == EQuelvanDialogueSegmentType::Text)
         {
-            Seg.Text.GetData().assign(Stage.Words, Element.WordsMark);
+            if (Depth == 0)
+            {
+                // The root's words are all the buffer holds, and most of a long message: the buffer
+                // becomes its text, and the text's old memory the buffer, so two buffers of the root's size
+                // serve every build.
+                Seg.Text.GetData().swap(Stage.Words);
+                Stage.Words.clear();
+            }
+            else
+            {
+                Seg.Text.GetData().assign(Stage.Words, Element.WordsMark);
+                Stage.Words.resize(Element.WordsMark);
+            }
             PadText(Seg, Context);
-            Stage.Words.resize(Element.WordsMark);
         }
         else
         {

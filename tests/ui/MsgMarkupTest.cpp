@@ -278,12 +278,18 @@ TEST_F(MsgMarkupTest, StringsAreSharedWithTheParentAndWithEqualValues)
 TEST_F(MsgMarkupTest, ABuildOfTheSameShapeKeepsTheSegmentsTexts)
 {
     const FString Message("<text color='#F00'>a longer text than fits in place</text> and the root's words");
-    ASSERT_TRUE(Markup.Build(Message, Block->MakeDefaultSegmentInfo(), Sources(), Segments));
-    ASSERT_EQ(Segments.size(), size_t(2));
-    const TCHAR* const First = Segments[0].Text.GetData().data();
-    const TCHAR* const Root = Segments[1].Text.GetData().data();
-    ASSERT_TRUE(Markup.Build(Message, Block->MakeDefaultSegmentInfo(), Sources(), Segments));
-    EXPECT_EQ(Segments[0].Text.GetData().data(), First);
-    EXPECT_EQ(Segments[1].Text.GetData().data(), Root);
+    std::vector<const TCHAR*> First;
+    std::vector<const TCHAR*> Root;
+    for (int32 Build = 0; Build < 3; ++Build)
+    {
+        ASSERT_TRUE(Markup.Build(Message, Block->MakeDefaultSegmentInfo(), Sources(), Segments));
+        ASSERT_EQ(Segments.size(), size_t(2));
+        First.push_back(Segments[0].Text.GetData().data());
+        Root.push_back(Segments[1].Text.GetData().data());
+    }
+    EXPECT_EQ(First[1], First[0]);
+    EXPECT_EQ(First[2], First[0]);
+    // The root's text trades memory with the stage's buffer of words, so two buffers serve every build.
+    EXPECT_EQ(Root[2], Root[0]);
     EXPECT_EQ(Segments[1].Text, FString("and the root's words"));
 }
