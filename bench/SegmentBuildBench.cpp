@@ -37,7 +37,8 @@ const FString& Message()
     return M;
 }
 
-void BM_SegmentBuild(benchmark::State& State)
+// A block with the message and the style it names, built once.
+TObjectPtr<UQuelvanDialogueMsgTextBlock> MakeBlock()
 {
     TObjectPtr<UQuelvanDialogueMsgTextBlock> Block = NewObject<UQuelvanDialogueMsgTextBlock>();
     FQuelvanDialogueSegmentInfoStyle Whisper;
@@ -46,6 +47,12 @@ void BM_SegmentBuild(benchmark::State& State)
     Block->SegmentStyleList = {Whisper};
     Block->Text = FText::FromString(Message());
     Block->BuildSegmentInfoList();
+    return Block;
+}
+
+void BM_SegmentBuild(benchmark::State& State)
+{
+    TObjectPtr<UQuelvanDialogueMsgTextBlock> Block = MakeBlock();
     const int64 Before = GetNumAllocations();
     int64 Builds = 0;
     for (auto _ : State)
@@ -74,13 +81,7 @@ BENCHMARK(BM_PugixmlParse)->ComputeStatistics("min", FastestRepetition);
 // ratio of the two sums is the figure least disturbed by other work.
 void BM_SegmentBuildOverPugixml(benchmark::State& State)
 {
-    TObjectPtr<UQuelvanDialogueMsgTextBlock> Block = NewObject<UQuelvanDialogueMsgTextBlock>();
-    FQuelvanDialogueSegmentInfoStyle Whisper;
-    Whisper.StyleName = FName("Whisper");
-    Whisper.FontSize = {18};
-    Block->SegmentStyleList = {Whisper};
-    Block->Text = FText::FromString(Message());
-    Block->BuildSegmentInfoList();
+    TObjectPtr<UQuelvanDialogueMsgTextBlock> Block = MakeBlock();
     const std::string Wrapped = "<text>" + Message().ToUtf8() + "</text>";
     using FClock = std::chrono::steady_clock;
     FClock::duration Build{};

@@ -269,31 +269,9 @@ bool ParseVector(FString& Value, FVector2D& OutVector)
     return true;
 }
 
-// FString::IsNumeric of a value where it stands: an optional sign, digits, at most one point.
 bool IsNumeric(std::u32string_view Value)
 {
-    if (Value.empty())
-    {
-        return false;
-    }
-    size_t I = Value[0] == U'+' || Value[0] == U'-' ? 1 : 0;
-    bool bPoint = false;
-    for (; I < Value.size(); ++I)
-    {
-        if (Value[I] == U'.')
-        {
-            if (bPoint)
-            {
-                return false;
-            }
-            bPoint = true;
-        }
-        else if (!FChar::IsDigit(Value[I]))
-        {
-            return false;
-        }
-    }
-    return true;
+    return FCString::IsNumeric(Value.data(), Value.data() + Value.size());
 }
 
 // What FCString::Atof reads from a value that IsNumeric passed, without its copy into a narrow string:
