@@ -782,7 +782,12 @@ public:
           Out(InOut), Context{InDefault.Font,          InSources, InStage.LastMade, &Memo,
                               &FBuilder::AllowOutside, this}
     {
+        // The name of the last style keeps its memory from one build to the next.
+        Memo.Name = std::move(Stage.StyleName);
     }
+    ~FBuilder() { Stage.StyleName = std::move(Memo.Name); }
+    FBuilder(const FBuilder&) = delete;
+    FBuilder& operator=(const FBuilder&) = delete;
 
     void StartElement(const TCHAR* NameBegin, const TCHAR* NameEnd)
     {

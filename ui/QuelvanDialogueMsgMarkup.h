@@ -66,7 +66,9 @@ private:
     std::vector<FQuelvanDialogueSegmentInfo> Resolved;
     // The last string made for each string field, for the next value written the same.
     FSharedString LastMade[6];
-    // The text of the open text elements, innermost last, and an attribute value being read.
+    // The text of the open text elements, innermost last, an attribute value being read, and the name of
+    // the last style looked up.
     std::u32string Words;
     FString Value;
+    FString StyleName;
 };
