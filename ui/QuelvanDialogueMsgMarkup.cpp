@@ -278,6 +278,39 @@ bool IsNumeric(std::u32string_view Value)
 // the digits go to from_chars from a buffer on the stack.
 float ReadNumeric(std::u32string_view Value)
 {
+    // Up to 15 digits, the value is an integer below 2^53 over a power of ten up to 10^15, both exact in a
+    // double, so one division rounds it as from_chars does: most values a message writes are like that.
+    static constexpr double PowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    {
+        const bool bNegative = !Value.empty() && Value[0] == U'-';
+        uint64 Mantissa = 0;
+        int32 Digits = 0;
+        int32 Fraction = 0;
+        bool bPoint = false;
+        for (const TCHAR C : Value)
+        {
+            if (C == U'.')
+            {
+                bPoint = true;
+            }
+            else if (FChar::IsDigit(C))
+            {
+                Mantissa = Mantissa * 10 + uint64(C - U'0');
+                ++Digits;
+                Fraction += bPoint ? 1 : 0;
+            }
+        }
+        if (Digits == 0)
+        {
+            return 0.f;
+        }
+        if (Digits <= 15)
+        {
+            const double Number = double(Mantissa) / PowersOfTen[Fraction];
+            return float(bNegative ? -Number : Number);
+        }
+    }
     char Narrow[64];
     if (Value.size() >= sizeof(Narrow))
     {

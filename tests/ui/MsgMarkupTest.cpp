@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 namespace
@@ -292,4 +293,41 @@ TEST_F(MsgMarkupTest, ABuildOfTheSameShapeKeepsTheSegmentsTexts)
     // The root's text trades memory with the stage's buffer of words, so two buffers serve every build.
     EXPECT_EQ(Root[2], Root[0]);
     EXPECT_EQ(Segments[1].Text, FString("and the root's words"));
+}
+
+TEST_F(MsgMarkupTest, NumbersReadAsTheEnginesAtofReadsThem)
+{
+    const char* const Values[] = {
+        "0.02",
+        "-0",
+        "-.5",
+        "5.",
+        "+3.25",
+        "0.1",
+        "0.3",
+        "7",
+        "123456789012345",
+        "1234567890123456",
+        "99999999999999.9",
+        "0.000000000000001",
+        "00000000000000000001.5",
+        "3.4028235",
+        ".",
+        "-",
+        "+",
+        "340282356779733661637539395458142568448",
+        "1e5",
+        "1.2.3",
+        "",
+    };
+    for (const char* Value : Values)
+    {
+        const FString Number(Value);
+        ASSERT_TRUE(Markup.Build(FString("<text speed='") + Number + FString("'>x</text>"),
+                                 Block->MakeDefaultSegmentInfo(), Sources(), Segments));
+        const float Expected = Number.IsNumeric() ? FCString::Atof(*Number) : Block->DialogueMsgSpeed;
+        const float Read = Segments[0].DialogueMsgSpeed;
+        EXPECT_EQ(std::memcmp(&Read, &Expected, sizeof(float)), 0)
+            << Value << ": " << Read << " vs " << Expected;
+    }
 }
