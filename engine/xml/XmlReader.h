@@ -91,7 +91,10 @@ public:
     }
 
 private:
-    static constexpr bool IsNameChar(TCHAR C) { return C >= 0x80 || NameChars[C]; }
+    static constexpr bool IsNameChar(TCHAR C)
+    {
+        return C >= 0x80 || NameChars[C];
+    }
     // The ASCII characters a name may hold, looked up rather than compared one by one.
     static constexpr std::array<bool, 0x80> NameChars = []
     {
@@ -129,28 +132,44 @@ private:
                           [](TCHAR A, TCHAR B)
                           { return A == B || FChar::FoldCase(A) == FChar::FoldCase(B); });
     }
-    // The first white space or '<' from P, which is before End or at it (End holds a U+0000).
-    static const TCHAR* SkipWord(const TCHAR* P, const TCHAR* End)
+    // The end of a run of words from P (before End or at it; End holds a U+0000): the first '<', control
+    // character, or blank that is followed by white space or '<'. A single blank between words does not
+    // end a run, so the words of most text come in one run.
+    static const TCHAR* SkipRun(const TCHAR* P, const TCHAR* End)
     {
 #if defined(__SSE2__)
-        // Code points are below 2^31, so the signed comparison is the unsigned one.
-        const __m128i Space = _mm_set1_epi32(int32(U' ') + 1);
+        // Code points are below 2^31, so the signed comparisons are the unsigned ones. The character after
+        // the last of four is at most End.
+        const __m128i Blank = _mm_set1_epi32(int32(U' '));
+        const __m128i AfterBlank = _mm_set1_epi32(int32(U' ') + 1);
         const __m128i Tag = _mm_set1_epi32(int32(U'<'));
         for (; End - P >= 4; P += 4)
         {
             const __m128i Chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));
-            const __m128i Stop = _mm_or_si128(_mm_cmplt_epi32(Chars, Space), _mm_cmpeq_epi32(Chars, Tag));
+            const __m128i Next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P + 1));
+            const __m128i NextEnds =
+                _mm_or_si128(_mm_cmplt_epi32(Next, AfterBlank), _mm_cmpeq_epi32(Next, Tag));
+            const __m128i Stop =
+                _mm_or_si128(_mm_or_si128(_mm_cmplt_epi32(Chars, Blank), _mm_cmpeq_epi32(Chars, Tag)),
+                             _mm_and_si128(_mm_cmpeq_epi32(Chars, Blank), NextEnds));
             if (const int Mask = _mm_movemask_epi8(Stop))
             {
                 return P + __builtin_ctz(unsigned(Mask)) / 4;
             }
         }
 #endif
-        while (!IsSpace(*P) && *P != U'<')
+        while (true)
         {
+            while (!IsSpace(*P) && *P != U'<')
+            {
+                ++P;
+            }
+            if (*P != U' ' || IsSpace(P[1]) || P[1] == U'<')
+            {
+                return P;
+            }
             ++P;
         }
-        return P;
     }
     static bool Fail(FXmlReadError& OutError, const char* Message, const TCHAR* At)
     {
@@ -195,15 +214,7 @@ bool FXmlReader::Read(const TCHAR* P, const TCHAR* const End, FHandler& Handler,
                     continue;
                 }
                 const TCHAR* const Start = P;
-                while (true)
-                {
-                    P = SkipWord(P + 1, End);
-                    if (*P != U' ' || IsSpace(P[1]) || P[1] == U'<')
-                    {
-                        break;
-                    }
-                    ++P;
-                }
+                P = SkipRun(P + 1, End);
                 Handler.Words(Start, size_t(P - Start));
             }
             if (P == End)
