@@ -117,8 +117,8 @@ TEST(XmlReaderTest, AFragmentReadsAsTheWrappedDocument)
         "<text>a</TEXT",
         "a</TEXT>",
         "<?pi?>",
-        "\xEF\xBB\xBF"
-        "after a byte order mark",
+        ("\xEF\xBB\xBF"
+         "after a byte order mark"),
     };
     for (const char* Case : Cases)
     {
