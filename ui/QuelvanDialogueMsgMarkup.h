@@ -24,14 +24,16 @@ struct FQuelvanDialogueMarkupSources
 //
 // Invariants:
 // - An element's values are resolved once, when its start tag is read: a copy of its parent's with its
-//   attributes applied in document order, or, for an element without attributes, its parent's own (no
-//   copy). A segment is made once, from its element's values, its kind and its text.
+//   attributes applied in document order, made in the output record its segment will take (moved aside
+//   only when a child begins), or, for an element without attributes, its parent's own (no copy). A
+//   segment is made once, from its element's values, its kind and its text.
 // - A segment shares the strings it inherits with its parent; a value written as the last one made for
 //   the same field (in this build or the last) shares that one too.
-// - Markup that is not well-formed touches nothing outside the stage (no asset is loaded, no warning
-//   written): before the first such effect the whole text is checked.
-// - The records of the output list are assigned over rather than made anew, so rebuilding a message of
-//   the same shape allocates nothing for the segments' texts.
+// - Markup that is not well-formed loads no asset and writes no warning: before the first of them the
+//   whole text is checked.
+// - The records of the output list are assigned over rather than made anew, and the root's text trades
+//   memory with the buffer of words, so rebuilding a message of the same shape allocates nothing for the
+//   segments' texts.
 class FQuelvanDialogueMsgMarkup
 {
 public:
@@ -62,7 +64,7 @@ public:
 private:
     class FBuilder;
 
-    // The values of open elements that have attributes, by nesting (the others use their parent's).
+    // The values of open elements that have attributes and children, by nesting.
     std::vector<FQuelvanDialogueSegmentInfo> Resolved;
     // The last string made for each string field, for the next value written the same.
     FSharedString LastMade[6];
