@@ -1,6 +1,7 @@
 // The whole rebuild of a message (segments, lines, pages, justification and widgets, then the frame's
 // garbage collection of the widgets it replaced) with the FreeType measurer, beside measuring the same
-// text alone, piece by piece as the layout measures it, in the same run, at 200, 2,000, 20,000 and
+// text alone, piece by piece (every word and every other character, each blank included, where the
+// layout measures a blank once per character before it), in the same run, at 200, 2,000, 20,000 and
 // 100,000 characters, with the markup stage alone beside them. The figures that matter are the ratios
 // printed at the end: rebuild over measuring at each size (from the fastest and from the median
 // repetition, when repeated), the same without the markup stage, and how the rebuild grows.
