@@ -1,9 +1,11 @@
 // The whole rebuild of a message (segments, lines, pages, justification and widgets, then the frame's
 // garbage collection of the widgets it replaced) with the FreeType measurer, beside measuring the same
-// text alone, piece by piece as the layout measures it, in the same run, at 200, 2,000, 20,000 and
+// text alone, piece by piece (every word and every other character, each blank included, where the
+// layout measures a blank once per character before it), in the same run, at 200, 2,000, 20,000 and
 // 100,000 characters, with the markup stage alone beside them. The figures that matter are the ratios
 // printed at the end: rebuild over measuring at each size (from the fastest and from the median
 // repetition, when repeated), the same without the markup stage, and how the rebuild grows.
+#include "AllocationCounter.h"
 #include "BenchMessages.h"
 #include "QuelvanDialogueMsgTextBlock.h"
 
@@ -13,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -48,12 +51,16 @@ void BM_Rebuild(benchmark::State& State)
     // Warm: fonts open and glyphs cached, as in a running game.
     Block->RebuildDialogue();
     CollectGarbage();
+    const int64 Before = GetNumAllocations();
+    int64 Rebuilds = 0;
     for (auto _ : State)
     {
         Block->RebuildDialogue();
         CollectGarbage();
         benchmark::DoNotOptimize(Block->GetLineInfoList().data());
+        ++Rebuilds;
     }
+    State.counters["allocs"] = double(GetNumAllocations() - Before) / double(Rebuilds);
     size_t Blocks = 0;
     for (const FQuelvanDialogueLineInfo& Line : Block->GetLineInfoList())
     {
@@ -88,41 +95,72 @@ BENCHMARK(BM_SegmentsOnly)->Apply(AtEverySize);
 
 // The same measurements alone: every word (up to a delimiter) and every other character of every text
 // segment, in its font, with kerning against the character before.
+float MeasureSegments(const UQuelvanDialogueMsgTextBlock& Block, const FSlateFontMeasure& Measure)
+{
+    const auto IsDelimiter = [](TCHAR C) { return C == U' ' || C == U'\t' || C == U'\n' || C == U'\r'; };
+    float Width = 0.f;
+    for (const FQuelvanDialogueSegmentInfo& Seg : Block.GetSegmentInfoList())
+    {
+        if (Seg.SegmentType != EQuelvanDialogueSegmentType::Text)
+        {
+            continue;
+        }
+        const FString& Text = Seg.Text;
+        for (int32 I = 0; I < Text.Len();)
+        {
+            int32 End = I + 1;
+            if ((Text[I] <= 0x0222 || (Text[I] >= 0x0400 && Text[I] <= 0x0522)) && !IsDelimiter(Text[I]))
+            {
+                while (End < Text.Len() && !IsDelimiter(Text[End]))
+                {
+                    ++End;
+                }
+            }
+            Width += Measure.Measure(Text, I, End, Seg.Font, true).X;
+            I = End;
+        }
+    }
+    return Width;
+}
+
 void BM_MeasureOnly(benchmark::State& State)
 {
     TObjectPtr<UQuelvanDialogueMsgTextBlock> Block = MakeBlock(int32(State.range(0)));
     Block->RebuildDialogue();
     CollectGarbage();
     const FSlateFontMeasure& Measure = *FSlateFontServices::Get().GetFontMeasureService();
-    const auto IsDelimiter = [](TCHAR C) { return C == U' ' || C == U'\t' || C == U'\n' || C == U'\r'; };
     for (auto _ : State)
     {
-        float Width = 0.f;
-        for (const FQuelvanDialogueSegmentInfo& Seg : Block->GetSegmentInfoList())
-        {
-            if (Seg.SegmentType != EQuelvanDialogueSegmentType::Text)
-            {
-                continue;
-            }
-            const FString& Text = Seg.Text;
-            for (int32 I = 0; I < Text.Len();)
-            {
-                int32 End = I + 1;
-                if ((Text[I] <= 0x0222 || (Text[I] >= 0x0400 && Text[I] <= 0x0522)) && !IsDelimiter(Text[I]))
-                {
-                    while (End < Text.Len() && !IsDelimiter(Text[End]))
-                    {
-                        ++End;
-                    }
-                }
-                Width += Measure.Measure(Text, I, End, Seg.Font, true).X;
-                I = End;
-            }
-        }
-        benchmark::DoNotOptimize(Width);
+        benchmark::DoNotOptimize(MeasureSegments(*Block, Measure));
     }
 }
 BENCHMARK(BM_MeasureOnly)->Apply(AtEverySize);
+
+// A rebuild and the measuring alone in turn, each timed on its own, so that whatever else the machine runs
+// weighs on both alike: the ratio of the two sums is the figure least disturbed by other work.
+void BM_RebuildOverMeasure(benchmark::State& State)
+{
+    TObjectPtr<UQuelvanDialogueMsgTextBlock> Block = MakeBlock(int32(State.range(0)));
+    Block->RebuildDialogue();
+    CollectGarbage();
+    const FSlateFontMeasure& Measure = *FSlateFontServices::Get().GetFontMeasureService();
+    using FClock = std::chrono::steady_clock;
+    FClock::duration Rebuild{};
+    FClock::duration Measuring{};
+    for (auto _ : State)
+    {
+        const FClock::time_point Start = FClock::now();
+        Block->RebuildDialogue();
+        CollectGarbage();
+        benchmark::DoNotOptimize(Block->GetLineInfoList().data());
+        const FClock::time_point Middle = FClock::now();
+        benchmark::DoNotOptimize(MeasureSegments(*Block, Measure));
+        Measuring += FClock::now() - Middle;
+        Rebuild += Middle - Start;
+    }
+    State.counters["ratio"] = double(Rebuild.count()) / double(Measuring.count());
+}
+BENCHMARK(BM_RebuildOverMeasure)->Apply(AtEverySize);
 
 } // namespace
 
@@ -147,6 +185,15 @@ int main(int argc, char** argv)
         if (MinRebuild > 0 && MinMeasure > 0 && MedRebuild > 0 && MedMeasure > 0)
         {
             std::printf("  %7s chars: %.2f  %.2f\n", Chars, MinRebuild / MinMeasure, MedRebuild / MedMeasure);
+        }
+    }
+    std::printf("the same, timed in turn in the same iterations (median):\n");
+    for (const char* Chars : Sizes)
+    {
+        const double InTurn = Reporter.Counter(std::string("BM_RebuildOverMeasure/") + Chars, "ratio");
+        if (InTurn > 0)
+        {
+            std::printf("  %7s chars: %.2f\n", Chars, InTurn);
         }
     }
     std::printf("the same without the markup stage (rebuild less segments, over measuring; fastest):\n");

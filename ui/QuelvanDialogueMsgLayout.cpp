@@ -105,7 +105,9 @@ void FQuelvanDialogueMsgLayout::CloseLastLine()
 
 FQuelvanDialogueLineInfo& FQuelvanDialogueMsgLayout::AppendLine()
 {
-    return Lines->emplace_back();
+    FQuelvanDialogueLineInfo& Line = Lines->emplace_back();
+    Builder.StartingLine(Line);
+    return Line;
 }
 
 void FQuelvanDialogueMsgLayout::AddBlock(FQuelvanDialogueBlockInfo&& InBlock, float FallbackY)
@@ -166,6 +168,25 @@ FVector2D FQuelvanDialogueMsgLayout::MeasurePiece(int32 Start, int32 End)
         return LastPiece.Size;
     }
     const FQuelvanDialogueSegmentInfo& Seg = Segment();
+    // A blank after an ASCII character is measured once per segment, unless making a block may change
+    // the segment's font.
+    const TCHAR Before = Start > 0 ? Seg.Text[Start - 1] : 0;
+    if (End == Start + 1 && Seg.Text[Start] == U' ' && Start > 0 && Before < 128 &&
+        !Settings.bSegmentsMayChange)
+    {
+        if (BlankSizes.SegmentIndex != SegmentIndex)
+        {
+            BlankSizes.SegmentIndex = SegmentIndex;
+            BlankSizes.Known.reset();
+        }
+        if (!BlankSizes.Known[Before])
+        {
+            BlankSizes.Sizes[Before] = Sane(Measure.Measure(Seg.Text, Start, End, Seg.Font, true));
+            BlankSizes.Known[Before] = true;
+        }
+        LastPiece = FMeasuredPiece{Start, End, BlankSizes.Sizes[Before]};
+        return LastPiece.Size;
+    }
     LastPiece = FMeasuredPiece{Start, End, Sane(Measure.Measure(Seg.Text, Start, End, Seg.Font, true))};
     return LastPiece.Size;
 }

@@ -2,6 +2,9 @@
 
 #include "QuelvanDialogueMsgTextBlock.h"
 
+#include <array>
+#include <bitset>
+
 class FSlateFontMeasure;
 
 // How one layout pass is set up: the usable width of a line, the line margins, the block's own font
@@ -53,6 +56,8 @@ public:
     // True when UpdateLineHeight is GrowLineHeight with the layout's measurer: the layout then grows its
     // lines itself, without a call per piece.
     virtual bool GrowsLinesByDefault() const { return false; }
+    // A new line was appended; the builder may give it storage for its blocks.
+    virtual void StartingLine(FQuelvanDialogueLineInfo& /*InOutLine*/) {}
 };
 
 // Segments to lines of blocks, and lines to pages.
@@ -170,4 +175,13 @@ private:
         FVector2D Size;
     };
     FMeasuredPiece LastPiece;
+    // The size of a blank after each ASCII character in the segment measured last: a blank's size
+    // depends on its font and the character before it alone, and text has one after most words.
+    struct FBlankSizes
+    {
+        int32 SegmentIndex = INDEX_NONE;
+        std::bitset<128> Known;
+        std::array<FVector2D, 128> Sizes;
+    };
+    FBlankSizes BlankSizes;
 };

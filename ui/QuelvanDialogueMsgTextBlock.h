@@ -2,6 +2,8 @@
 
 #include "QuelvanButton.h"
 #include "QuelvanDialogueLineInfo.h"
+#include "QuelvanDialogueLineStorage.h"
+#include "QuelvanDialogueMsgMarkup.h"
 #include "QuelvanDialogueMsgWidgetPool.h"
 #include "QuelvanDialogueSegmentInfo.h"
 #include "QuelvanDialogueStyleInfo.h"
@@ -277,10 +279,14 @@ private:
     };
     FBlockInBuild BlockInBuild;
 
+    // The markup stage, kept for what it reuses from one build to the next.
+    FQuelvanDialogueMsgMarkup MarkupStage;
+    FQuelvanDialogueMarkupSources GetMarkupSources() const;
     // Where typing stands and what it has done.
     FQuelvanDialogueTypingCursor Cursor;
-    // The text widgets of the last build, for the next one.
+    // The text widgets of the last build, for the next one, and the memory of its lines.
     FQuelvanDialogueMsgWidgetPool TextWidgetPool;
+    FQuelvanDialogueLineStorage LineStorage;
     // Removes every child, keeping the text widgets that can serve the next build.
     void ClearChildrenForRebuild();
 

@@ -154,6 +154,10 @@ public:
         MsgBlock.UpdateLineHeight(InOutLine, InSeg, InSize);
     }
     bool GrowsLinesByDefault() const override { return bDefaultLineHeight; }
+    void StartingLine(FQuelvanDialogueLineInfo& InOutLine) override
+    {
+        InOutLine.DialogueBlockInfoList = MsgBlock.LineStorage.TakeBlockList();
+    }
 
 private:
     UQuelvanDialogueMsgTextBlock& MsgBlock;
@@ -215,10 +219,11 @@ UQuelvanDialogueMsgTextBlock::CreateTextBlockInfo(const FQuelvanDialogueLaidOutT
     Block.Name = FQuelvanDialogueBlockName::MakeText(GetFName(), InSegmentIndex, InText.Start, InText.End);
     const int32 Start = FMath::Clamp(InText.Start, 0, Seg.Text.Len());
     const int32 End = FMath::Clamp(InText.End, Start, Seg.Text.Len());
-    Block.MsgText = Seg.Text.Mid(Start, End - Start);
+    Block.MsgText = LineStorage.TakeText(Seg.Text, Start, End);
     if (Seg.RubyTextInfo.Text)
     {
-        Block.RubyText = *Seg.RubyTextInfo.Text;
+        const FString& Ruby = *Seg.RubyTextInfo.Text;
+        Block.RubyText = LineStorage.TakeText(Ruby, 0, Ruby.Len());
     }
     PreRunDecorators(Block);
 

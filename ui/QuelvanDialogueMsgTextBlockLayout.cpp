@@ -24,7 +24,7 @@ float UQuelvanDialogueMsgTextBlock::FindAvailableWidth() const
 void UQuelvanDialogueMsgTextBlock::BuildLineInfoList()
 {
     ClearChildrenForRebuild();
-    LineInfoList.clear();
+    LineStorage.Gather(LineInfoList);
 
     const float Width = FindAvailableWidth();
     MaxLineWidth =
@@ -39,8 +39,9 @@ void UQuelvanDialogueMsgTextBlock::BuildLineInfoList()
     // Held for the pass: a handler that installs another measurer does not pull it away.
     const std::shared_ptr<FSlateFontMeasure> Measure = FSlateFontServices::Get().GetFontMeasureService();
     TotalTextLength += BuildCanvas(Settings, *Measure);
-    // Kept widgets this build did not need go now.
+    // Kept widgets and storage this build did not need go now.
     TextWidgetPool.Release();
+    LineStorage.Release();
 }
 
 void UQuelvanDialogueMsgTextBlock::BuildPageInfoList()

@@ -608,19 +608,23 @@ int32 FString::ReplaceInline(const FString& From, const FString& To, ESearchCase
 
 bool FString::IsNumeric() const
 {
-    if (Data.empty())
+    return FCString::IsNumeric(Data.data(), Data.data() + Data.size());
+}
+
+bool FCString::IsNumeric(const TCHAR* Begin, const TCHAR* End)
+{
+    if (Begin == End)
     {
         return false;
     }
-    size_t I = 0;
-    if (Data[0] == U'+' || Data[0] == U'-')
+    if (*Begin == U'+' || *Begin == U'-')
     {
-        I = 1;
+        ++Begin;
     }
     bool bHasDot = false;
-    for (; I < Data.size(); ++I)
+    for (; Begin != End; ++Begin)
     {
-        if (Data[I] == U'.')
+        if (*Begin == U'.')
         {
             if (bHasDot)
             {
@@ -628,7 +632,7 @@ bool FString::IsNumeric() const
             }
             bHasDot = true;
         }
-        else if (!FChar::IsDigit(Data[I]))
+        else if (!FChar::IsDigit(*Begin))
         {
             return false;
         }

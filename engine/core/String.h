@@ -183,6 +183,8 @@ struct FCString
     // 0 when there is none.
     static double Atod(const TCHAR* Str);
     static float Atof(const TCHAR* Str) { return float(Atod(Str)); }
+    // FString::IsNumeric of the characters [Begin, End).
+    static bool IsNumeric(const TCHAR* Begin, const TCHAR* End);
     // Like Atof but stops at the point; saturates instead of overflowing.
     static int32 Atoi(const TCHAR* Str);
     static int32 Strlen(const TCHAR* Str);

@@ -1,4 +1,5 @@
 #include "xml/XmlFile.h"
+#include "xml/XmlReader.h"
 
 #include "core/Paths.h"
 
@@ -8,48 +9,9 @@
 
 namespace
 {
-// Markup and word splitting agree on one definition of white space: every control character and the
-// blank.
-constexpr bool IsSpace(TCHAR C)
-{
-    return C <= U' ';
-}
-
-constexpr bool IsNameChar(TCHAR C)
-{
-    return C > U' ' && C != U'<' && C != U'>' && C != U'/' && C != U'=' && C != U'\'' && C != U'"';
-}
-
-// The scanners below read the terminating U+0000 that every FString has past its end: it is white
-// space, so it stops every run of name or word characters without a separate bounds check.
-const TCHAR* SkipSpace(const TCHAR* P, const TCHAR* End)
-{
-    while (IsSpace(*P) && P != End)
-    {
-        ++P;
-    }
-    return P;
-}
-
-const TCHAR* SkipName(const TCHAR* P)
-{
-    while (IsNameChar(*P))
-    {
-        ++P;
-    }
-    return P;
-}
-
 bool StartsWith(const TCHAR* P, const TCHAR* End, std::u32string_view Literal)
 {
     return size_t(End - P) >= Literal.size() && std::equal(Literal.begin(), Literal.end(), P);
-}
-
-bool SameNameIgnoringCase(const std::u32string& Name, const TCHAR* Begin, const TCHAR* End)
-{
-    return Name.size() == size_t(End - Begin) &&
-           std::equal(Name.begin(), Name.end(), Begin,
-                      [](TCHAR A, TCHAR B) { return A == B || FChar::FoldCase(A) == FChar::FoldCase(B); });
 }
 
 // P is at '&'. Returns the position after the reference and its character, or null when the text
@@ -111,21 +73,17 @@ const TCHAR* ReadReference(const TCHAR* P, const TCHAR* End, TCHAR& OutChar)
     return P + 1;
 }
 
-std::u32string DecodeValue(const TCHAR* P, const TCHAR* End)
+} // namespace
+
+void DecodeXmlValue(const TCHAR* P, const TCHAR* End, std::u32string& Out)
 {
     const TCHAR* Amp = std::find(P, End, U'&');
-    if (Amp == End)
-    {
-        return std::u32string(P, End);
-    }
-    std::u32string Out;
-    Out.reserve(size_t(End - P));
     while (true)
     {
-        Out.append(P, Amp);
+        Out.append(P, size_t(Amp - P));
         if (Amp == End)
         {
-            return Out;
+            return;
         }
         TCHAR Char = 0;
         if (const TCHAR* const After = ReadReference(Amp, End, Char))
@@ -141,8 +99,6 @@ std::u32string DecodeValue(const TCHAR* P, const TCHAR* End)
         Amp = std::find(P, End, U'&');
     }
 }
-
-} // namespace
 
 const FXmlNode* FXmlNode::FindChildNode(const FString& InTag) const
 {
@@ -209,12 +165,72 @@ void FXmlFile::Clear()
     LastError.Empty();
 }
 
+// Builds the tree from the reader's events: nodes, attributes and names go into the new document, the
+// words of each open element wait in the file's scratch until the element ends.
+struct FXmlFile::FTreeBuilder
+{
+    FXmlFile& File;
+    FDocument& Document;
+
+    FXmlNode& Innermost() { return Document.Nodes[size_t(File.Open.back().NodeIndex)]; }
+
+    void StartElement(const TCHAR* NameBegin, const TCHAR* NameEnd)
+    {
+        const int32 Index = int32(Document.Nodes.size());
+        FXmlNode& Node = Document.Nodes.emplace_back();
+        Node.Tag = File.InternName(Document, NameBegin, NameEnd);
+        Node.FirstAttribute = int32(Document.Attributes.size());
+        if (!File.Open.empty())
+        {
+            Node.ParentIndex = File.Open.back().NodeIndex;
+            ++Document.Nodes[size_t(Node.ParentIndex)].NumChildren;
+        }
+        File.Open.push_back({Index, int32(File.Spans.size())});
+    }
+
+    void Attribute(const TCHAR* NameBegin, const TCHAR* NameEnd, const TCHAR* ValueBegin,
+                   const TCHAR* ValueEnd)
+    {
+        FXmlAttribute& Attribute = Document.Attributes.emplace_back();
+        Attribute.Tag = File.InternName(Document, NameBegin, NameEnd);
+        Attribute.Value.GetData().reserve(size_t(ValueEnd - ValueBegin));
+        DecodeXmlValue(ValueBegin, ValueEnd, Attribute.Value.GetData());
+        ++Innermost().NumAttributes;
+    }
+
+    void Words(const TCHAR* Begin, size_t Length) { File.Spans.push_back({Begin, Length}); }
+
+    void EndElement()
+    {
+        // The element's own spans are on top: its children have taken theirs already.
+        std::vector<FTextSpan>& Spans = File.Spans;
+        const size_t First = size_t(File.Open.back().FirstSpan);
+        if (First < Spans.size())
+        {
+            size_t Length = Spans.size() - First - 1;
+            for (size_t I = First; I < Spans.size(); ++I)
+            {
+                Length += Spans[I].Length;
+            }
+            // Starts as all blanks, so only the spans need copying.
+            std::u32string Content(Length, U' ');
+            TCHAR* Out = Content.data();
+            for (size_t I = First; I < Spans.size(); ++I)
+            {
+                Out = std::copy_n(Spans[I].Begin, Spans[I].Length, Out) + 1;
+            }
+            Innermost().Content = FString(std::move(Content));
+            Spans.resize(First);
+        }
+        File.Open.pop_back();
+    }
+};
+
 bool FXmlFile::Parse(const FString& Text)
 {
     const std::u32string& Data = Text.GetData();
     const TCHAR* const Begin = Data.data();
     const TCHAR* const End = Begin + Data.size();
-    const TCHAR* P = Begin;
 
     FDocument New;
     std::vector<FXmlNode>& Parsed = New.Nodes;
@@ -224,11 +240,19 @@ bool FXmlFile::Parse(const FString& Text)
     {
         NameIndex.clear();
     }
-    auto Fail = [&](const char* Message, const TCHAR* At)
+    // Guesses from the text's size; short texts are the common case.
+    Parsed.reserve(std::min(Data.size() / 32 + 4, size_t(1024)));
+    New.Attributes.reserve(Parsed.capacity());
+    Open.reserve(16);
+    Spans.reserve(16);
+
+    FTreeBuilder Builder{*this, New};
+    FXmlReadError Error;
+    if (!FXmlReader::ReadDocument(Begin, End, Builder, Error))
     {
         int32 Line = 1;
         const TCHAR* LineStart = Begin;
-        for (const TCHAR* C = Begin; C != At; ++C)
+        for (const TCHAR* C = Begin; C != Error.At; ++C)
         {
             if (*C == U'\n')
             {
@@ -236,234 +260,11 @@ bool FXmlFile::Parse(const FString& Text)
                 LineStart = C + 1;
             }
         }
-        LastError = FString::Printf("%s (line %d, column %d)", Message, Line, int32(At - LineStart) + 1);
+        LastError =
+            FString::Printf("%s (line %d, column %d)", Error.Message, Line, int32(Error.At - LineStart) + 1);
         Spans.clear();
         Doc = FDocument();
         return false;
-    };
-
-    if (P != End && *P == 0xFEFF)
-    {
-        ++P;
-    }
-    // Guesses from the text's size; short texts are the common case.
-    Parsed.reserve(std::min(Data.size() / 32 + 4, size_t(1024)));
-    New.Attributes.reserve(Parsed.capacity());
-    Open.reserve(16);
-    Spans.reserve(16);
-
-    while (true)
-    {
-        if (Open.empty())
-        {
-            P = SkipSpace(P, End);
-            if (P == End)
-            {
-                break;
-            }
-            if (*P != U'<')
-            {
-                return Fail("text outside the root element", P);
-            }
-        }
-        else
-        {
-            // Words already separated by one blank make one span; most text is like that.
-            while (*P != U'<' && P != End)
-            {
-                if (IsSpace(*P))
-                {
-                    ++P;
-                    continue;
-                }
-                const TCHAR* const Start = P;
-                while (true)
-                {
-                    ++P;
-                    while (!IsSpace(*P) && *P != U'<')
-                    {
-                        ++P;
-                    }
-                    if (*P != U' ' || IsSpace(P[1]) || P[1] == U'<')
-                    {
-                        break;
-                    }
-                    ++P;
-                }
-                Spans.push_back({Start, size_t(P - Start)});
-            }
-            if (P == End)
-            {
-                return Fail("unclosed element", P);
-            }
-        }
-
-        const TCHAR* const Markup = P++;
-        if (P == End)
-        {
-            return Fail("unexpected end of document", Markup);
-        }
-        if (*P == U'!')
-        {
-            if (!StartsWith(P, End, U"!--"))
-            {
-                return Fail("unsupported markup", Markup);
-            }
-            const std::u32string_view Rest(P + 3, size_t(End - (P + 3)));
-            const size_t Close = Rest.find(U"-->");
-            if (Close == std::u32string_view::npos)
-            {
-                return Fail("unterminated comment", Markup);
-            }
-            P = Rest.data() + Close + 3;
-            continue;
-        }
-        if (*P == U'?')
-        {
-            return Fail("unsupported processing instruction", Markup);
-        }
-
-        if (*P == U'/')
-        {
-            const TCHAR* const NameBegin = ++P;
-            P = SkipName(P);
-            const TCHAR* const NameEnd = P;
-            P = SkipSpace(P, End);
-            if (P == End)
-            {
-                return Fail("unexpected end of document", Markup);
-            }
-            if (NameBegin == NameEnd || *P != U'>')
-            {
-                return Fail("malformed end tag", Markup);
-            }
-            ++P;
-            if (Open.empty())
-            {
-                return Fail("end tag without a start tag", Markup);
-            }
-            const FOpenElement Element = Open.back();
-            FXmlNode& Node = Parsed[size_t(Element.NodeIndex)];
-            if (!SameNameIgnoringCase(Node.Tag->GetData(), NameBegin, NameEnd))
-            {
-                return Fail("mismatched end tag", Markup);
-            }
-            // The element's own spans are on top: its children have taken theirs already.
-            const size_t First = size_t(Element.FirstSpan);
-            if (First < Spans.size())
-            {
-                size_t Length = Spans.size() - First - 1;
-                for (size_t I = First; I < Spans.size(); ++I)
-                {
-                    Length += Spans[I].Length;
-                }
-                // Starts as all blanks, so only the spans need copying.
-                std::u32string Content(Length, U' ');
-                TCHAR* Out = Content.data();
-                for (size_t I = First; I < Spans.size(); ++I)
-                {
-                    Out = std::copy_n(Spans[I].Begin, Spans[I].Length, Out) + 1;
-                }
-                Node.Content = FString(std::move(Content));
-                Spans.resize(First);
-            }
-            Open.pop_back();
-            continue;
-        }
-
-        if (Open.empty() && !Parsed.empty())
-        {
-            return Fail("more than one root element", Markup);
-        }
-        const TCHAR* const NameBegin = P;
-        P = SkipName(P);
-        if (P == NameBegin)
-        {
-            return Fail(P == End ? "unexpected end of document" : "malformed start tag", Markup);
-        }
-        if (Open.size() >= size_t(MaxDepth))
-        {
-            return Fail("elements nested too deeply", Markup);
-        }
-        const int32 Index = int32(Parsed.size());
-        FXmlNode& Node = Parsed.emplace_back();
-        Node.Tag = InternName(New, NameBegin, P);
-        Node.FirstAttribute = int32(New.Attributes.size());
-        if (!Open.empty())
-        {
-            Node.ParentIndex = Open.back().NodeIndex;
-            ++Parsed[size_t(Node.ParentIndex)].NumChildren;
-        }
-
-        // Attributes up to '>' or "/>". Node stays valid: nothing is added to Parsed in here.
-        while (true)
-        {
-            P = SkipSpace(P, End);
-            if (P == End)
-            {
-                return Fail("unexpected end of document", Markup);
-            }
-            if (*P == U'>')
-            {
-                ++P;
-                Open.push_back({Index, int32(Spans.size())});
-                break;
-            }
-            if (*P == U'/')
-            {
-                ++P;
-                if (P == End)
-                {
-                    return Fail("unexpected end of document", Markup);
-                }
-                if (*P != U'>')
-                {
-                    return Fail("malformed start tag", Markup);
-                }
-                ++P;
-                break;
-            }
-            const TCHAR* const AttrBegin = P;
-            P = SkipName(P);
-            if (P == AttrBegin)
-            {
-                return Fail("malformed attribute", AttrBegin);
-            }
-            const TCHAR* const AttrEnd = P;
-            P = SkipSpace(P, End);
-            if (P != End && *P == U'=')
-            {
-                P = SkipSpace(P + 1, End);
-            }
-            else if (P != End)
-            {
-                return Fail("attribute without a value", AttrBegin);
-            }
-            if (P == End)
-            {
-                return Fail("unexpected end of document", Markup);
-            }
-            const TCHAR Quote = *P;
-            if (Quote != U'"' && Quote != U'\'')
-            {
-                return Fail("unquoted attribute value", P);
-            }
-            const TCHAR* const ValueBegin = ++P;
-            P = std::find(P, End, Quote);
-            if (P == End)
-            {
-                return Fail("unterminated attribute value", ValueBegin - 1);
-            }
-            FXmlAttribute& Attribute = New.Attributes.emplace_back();
-            Attribute.Tag = InternName(New, AttrBegin, AttrEnd);
-            Attribute.Value = FString(DecodeValue(ValueBegin, P));
-            ++Node.NumAttributes;
-            ++P;
-        }
-    }
-    if (Parsed.empty())
-    {
-        return Fail("no root element", End);
     }
 
     // Nothing moves any more, so the views and links can be made now: each node's children sit side by

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/String.h"
+#include "xml/XmlReader.h"
 
 #include <deque>
 #include <span>
@@ -74,7 +75,7 @@ enum Type
 class FXmlFile
 {
 public:
-    static constexpr int32 MaxDepth = 256;
+    static constexpr int32 MaxDepth = FXmlReader::MaxDepth;
 
     FXmlFile() = default;
     // InFile is a path for ConstructFromFile and the document itself for ConstructFromBuffer.
@@ -113,6 +114,7 @@ private:
 
     // The new document is built apart, because the text being parsed may belong to the one it replaces.
     bool Parse(const FString& Text);
+    struct FTreeBuilder;
     // The document's one copy of a name, found by hashing once there are more than a few, so parsing
     // stays linear however many distinct names a text holds.
     const FString* InternName(FDocument& Document, const TCHAR* Begin, const TCHAR* End);

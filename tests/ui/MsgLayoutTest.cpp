@@ -137,6 +137,23 @@ TEST_F(MsgLayoutTest, EveryWordIsMeasuredOnceAndBlocksSumTheirWords)
     EXPECT_EQ(Builder->Positions, (std::vector<FVector2D>{{30.f, 10.f}, {30.f, 35.f}}));
 }
 
+TEST_F(MsgLayoutTest, ABlankIsMeasuredOncePerCharacterBeforeIt)
+{
+    Settings.MaxLineWidth = 1000.f;
+    Segments = {Segment(EQuelvanDialogueSegmentType::Text, "ab ab ab cb xa AV V")};
+    const int32 Before = Measure.Count;
+    EXPECT_EQ(LayOut(), (FLines{"ab ab ab cb xa AV V"}));
+    // Seven words, and the blanks after 'b', 'a' and 'V' once each.
+    EXPECT_EQ(Measure.Count - Before, 10);
+    EXPECT_EQ(BlockAt(0, 0).BlockSize, Measure.Measure(BlockAt(0, 0).MsgText, FSlateFontInfo()));
+
+    // When making a block may change the segment, every blank is measured.
+    Settings.bSegmentsMayChange = true;
+    const int32 Again = Measure.Count;
+    EXPECT_EQ(LayOut(), (FLines{"ab ab ab cb xa AV V"}));
+    EXPECT_EQ(Measure.Count - Again, 13);
+}
+
 TEST_F(MsgLayoutTest, BlockSizeIsTheBlockMeasuredAlone)
 {
     // "AVA" fits in 27 units; the next block starts with the V after an A, whose kerning its sum leaves out.
