@@ -84,7 +84,7 @@ TEST_F(DialogueActorEventsTest, AFlipbookActorPlaysItsFlipbookAndHoldsTheEventUn
             Param.RenderTransform = FTransform(FVector(5.f, 0.f, 0.f));
             Param.bRenderTransform = true;
             Event = AddEvent<UQuelvanDialogueEventDisplayPaperFlipbookActor>(Scene, Param, true,
-                                                                                 CaptionParams(Scene));
+                                                                             CaptionParams(Scene));
             JournalNotifications(Event, "Flipbook");
             AddTestEvent(Scene, "After");
         });
@@ -158,8 +158,8 @@ TEST_F(DialogueActorEventsTest, PaperAssetsAreUsedOnlyWhenAlreadyInMemory)
                     Param.bSpriteColor = true;
                     Param.RenderTransform = FTransform(FVector(0.f, 7.f, 0.f));
                     Param.bRenderTransform = true;
-                    auto* Made = AddEvent<UQuelvanDialogueEventDisplayPaperSpriteActor>(
-                        Scene, Param, true, CaptionParams(Scene));
+                    auto* Made = AddEvent<UQuelvanDialogueEventDisplayPaperSpriteActor>(Scene, Param, true,
+                                                                                        CaptionParams(Scene));
                     JournalNotifications(Made, "Paper");
                     Event = Made;
                 }
@@ -348,7 +348,7 @@ TEST_F(DialogueActorEventsTest, HidingThroughThePendingActionUsesTheShowingPropa
                     Name, USkeletalMeshComponent::StaticClass());
                 Param.bVisibilityPropagateToChildren = bPropagate;
                 Event = AddEvent<UQuelvanDialogueEventDisplaySkeletalMeshActor>(Scene, Param, true,
-                                                                                    CaptionParams(Scene));
+                                                                                CaptionParams(Scene));
                 AddTestEvent(Scene, "Hold", 0);
             });
         ATestDialogueScene* Scene = PushAndSettle(Talk);
@@ -403,7 +403,7 @@ TEST_F(DialogueActorEventsTest, AnActorWithoutARootGetsItsAssetAndTransformSteps
             Mesh.AnimationAsset = Wave;
             Mesh.bRenderTransform = true;
             Events = {AddEvent<UQuelvanDialogueEventDisplayPaperFlipbookActor>(Scene, Flip, true,
-                                                                                   CaptionParams(Scene)),
+                                                                               CaptionParams(Scene)),
                       AddEvent<UQuelvanDialogueEventDisplaySkeletalMeshActor>(Scene, Mesh)};
             AddTestEvent(Scene, "Hold", 0);
         });

@@ -120,13 +120,13 @@ TEST_F(DialogueSceneEventsTest, AFinishedPushNoLongerHearsItsSceneComeBackToTop)
 {
     UQuelvanDialogueEventPushScene* Event = nullptr;
     UTestDialogueEvent* After = nullptr;
-    UClass* Talk = MakeDialogueSceneClass("PushOnce",
-                                          [&, this](ATestDialogueScene& Scene)
-                                          {
-                                              Event = AddEvent<UQuelvanDialogueEventPushScene>(
-                                                  Scene, PushParams(Menu));
-                                              After = AddTestEvent(Scene, "After", 0);
-                                          });
+    UClass* Talk =
+        MakeDialogueSceneClass("PushOnce",
+                               [&, this](ATestDialogueScene& Scene)
+                               {
+                                   Event = AddEvent<UQuelvanDialogueEventPushScene>(Scene, PushParams(Menu));
+                                   After = AddTestEvent(Scene, "After", 0);
+                               });
     ATestDialogueScene* Scene = Push(Talk);
     FramesUntil([this] { return MenuWait != nullptr; });
     ASSERT_TRUE(MenuWait);
@@ -287,15 +287,15 @@ TEST_F(DialogueSceneEventsTest, APopPopsTheDialoguesOwnScene)
 TEST_F(DialogueSceneEventsTest, WithASceneEventQueuedOrNoManagerNothingIsAskedFor)
 {
     UQuelvanDialogueEventPushScene* Event = nullptr;
-    UClass* Talk = MakeDialogueSceneClass("PushQueued",
-                                          [&Event, this](ATestDialogueScene& Scene)
-                                          {
-                                              AddTestEvent(Scene, "First", 0);
-                                              Event = AddEvent<UQuelvanDialogueEventPushScene>(
-                                                  Scene, PushParams(Menu));
-                                              Event->AddTag(FName("Push"));
-                                              JournalNotifications(Event, "Push");
-                                          });
+    UClass* Talk =
+        MakeDialogueSceneClass("PushQueued",
+                               [&Event, this](ATestDialogueScene& Scene)
+                               {
+                                   AddTestEvent(Scene, "First", 0);
+                                   Event = AddEvent<UQuelvanDialogueEventPushScene>(Scene, PushParams(Menu));
+                                   Event->AddTag(FName("Push"));
+                                   JournalNotifications(Event, "Push");
+                               });
     ATestDialogueScene* Scene = PushAndSettle(Talk);
     ASSERT_TRUE(Scene && Event);
 
