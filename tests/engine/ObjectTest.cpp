@@ -17,7 +17,17 @@ public:
     void OnPing() { ++Pings; }
     void OnValue(int32 V) { Value = V; }
     int32 Pings = 0;
+    // How often the object was told it became garbage, and whether it already was then.
+    int32 MarkedCount = 0;
+    bool bGarbageWhenMarked = false;
     static inline int32 DestroyedCount = 0;
+
+protected:
+    void MarkedAsGarbage() override
+    {
+        ++MarkedCount;
+        bGarbageWhenMarked = IsGarbage();
+    }
 };
 
 class UTestDerived : public UTestThing
@@ -171,6 +181,18 @@ TEST(ObjectTest, WeakPointersDieWithGarbageAndCompareEqualWhenBothDead)
     EXPECT_EQ(A->Value, 1);
     A = nullptr;
     B = nullptr;
+    CollectGarbage();
+}
+
+TEST(ObjectTest, AnObjectIsToldOnceThatItBecameGarbage)
+{
+    TObjectPtr<UTestThing> A = NewObject<UTestThing>();
+    EXPECT_EQ(A->MarkedCount, 0);
+    A->MarkAsGarbage();
+    A->MarkAsGarbage();
+    EXPECT_EQ(A->MarkedCount, 1);
+    EXPECT_TRUE(A->bGarbageWhenMarked);
+    A = nullptr;
     CollectGarbage();
 }
 
