@@ -161,6 +161,11 @@ public:
     // by-object operations match; null for kinds without a target.
     virtual const FWeakObjectPtr* GetTweenTargetWeakPtr() const { return nullptr; }
 
+protected:
+    // The system whose array holds the state notes it there, so that its frame need not read the event's
+    // object header to see it.
+    void MarkedAsGarbage() override;
+
 private:
     friend class AQuelvanTweenSystem;
     template <typename T, typename ParamsType, typename FallbackType>

@@ -106,6 +106,8 @@ enum class ETweenFrameKind : uint8
     KindUpdate,
     // Removed during a walk: skipped until the walk ends.
     Removed,
+    // Marked as garbage behind the system's back: dropped when the pass gets there.
+    Garbage,
 };
 
 template <typename... KindTypes> bool IsOneOf(const std::type_info& Type)
@@ -149,21 +151,33 @@ template <typename KindType> auto DirectUpdate(UQuelvanTweenEvent* Event)
     return [Kind = static_cast<KindType*>(Event)] { Kind->KindType::TweenUpdate(); };
 }
 
-// Asks for the memory of an event that a frame reads (its header, then its state pointer and update
-// delegates: the object is aligned so that these are its first two cache lines) some events ahead of the
-// pass, so that a large system waits on memory less.
-void PrefetchTweenEvent(const UQuelvanTweenEvent* Event)
+// Asks for the memory of an event that a frame reads (its state pointer and update delegates: the object
+// is aligned so that these are its second cache line; the header only for the kinds stepped through a
+// virtual call) some events ahead of the pass, so that a large system waits on memory less.
+void PrefetchTweenEvent(const FQuelvanTweenEventState& S)
 {
-    const char* Bytes = reinterpret_cast<const char*>(Event);
-    __builtin_prefetch(Bytes);
+    const char* Bytes = reinterpret_cast<const char*>(S.Event);
+    if (S.FrameKind != uint8(ETweenFrameKind::BaseUpdate))
+    {
+        __builtin_prefetch(Bytes);
+    }
     __builtin_prefetch(Bytes + 64);
 }
 } // namespace
 
+void AQuelvanTweenSystem::NoteStateOfGarbage(FQuelvanTweenEventState& Slot)
+{
+    if (Slot.FrameKind != uint8(ETweenFrameKind::Removed))
+    {
+        Slot.FrameKind = uint8(ETweenFrameKind::Garbage);
+    }
+}
+
 void AQuelvanTweenSystem::ProcessTweenEvents(float DeltaSeconds)
 {
-    // The walk of ForEachTweenEvent over the states alone (each names its event and how to step it), with
-    // the next events' memory requested ahead of time. The array does not move during a walk.
+    // The walk of ForEachTweenEvent over the states alone (each names its event and how to step it, and
+    // tells whether the event became garbage), with the next events' memory requested ahead of time. The
+    // array does not move during a walk.
     constexpr size_t Ahead = 16;
     ++MapWalkDepth;
     const size_t Count = TweenEventStates.size();
@@ -172,21 +186,11 @@ void AQuelvanTweenSystem::ProcessTweenEvents(float DeltaSeconds)
     {
         if (I + Ahead < Count)
         {
-            PrefetchTweenEvent(States[I + Ahead].Event);
+            PrefetchTweenEvent(States[I + Ahead]);
         }
         FQuelvanTweenEventState& S = States[I];
         const ETweenFrameKind Kind = ETweenFrameKind(S.FrameKind);
-        if (Kind == ETweenFrameKind::Removed)
-        {
-            continue;
-        }
         UQuelvanTweenEvent* Event = S.Event;
-        if (Event->IsGarbage())
-        {
-            // Destroyed behind the system's back: it can never be ticked again.
-            RemoveEntryAt(I);
-            continue;
-        }
         const auto StateOf = [&S]() -> FQuelvanTweenEventState& { return S; };
         // The value kinds first: they are the many.
         if (Kind == ETweenFrameKind::BaseUpdate)
@@ -209,8 +213,21 @@ void AQuelvanTweenSystem::ProcessTweenEvents(float DeltaSeconds)
         case ETweenFrameKind::KindUpdate:
             Event->StepTween(StateOf, DeltaSeconds, [Event] { Event->TweenUpdate(); });
             break;
-        default:
+        case ETweenFrameKind::ProcessTick:
+            // Its state may be in another system's array, which its mark went to: asked directly.
+            if (Event->IsGarbage())
+            {
+                RemoveEntryAt(I);
+                break;
+            }
             Event->ProcessTick(DeltaSeconds);
+            break;
+        case ETweenFrameKind::Garbage:
+            // Destroyed behind the system's back: it can never be ticked again.
+            RemoveEntryAt(I);
+            break;
+        case ETweenFrameKind::Removed:
+        case ETweenFrameKind::BaseUpdate:
             break;
         }
     }

@@ -24,6 +24,11 @@ using FQuelvanTweenEventMap = std::vector<std::pair<FName, TObjectPtr<UQuelvanTw
 // state there) until the outermost walk ends. An event leaving the map takes its state back. An event
 // already in another system's map when it enters this one keeps its state there and is ticked through
 // its ProcessTick.
+//
+// An event marked as garbage behind the system's back is dropped when a walk meets it. The pass sees it
+// in the event's slot, which the event marks when it becomes garbage, so it reads no event's object
+// header; only events stepped through their ProcessTick (their state elsewhere, or a class of its own)
+// are asked directly.
 class AQuelvanTweenSystem : public AInfo
 {
     DECLARE_UCLASS(AQuelvanTweenSystem, AInfo, "/Script/QuelvanTween")
@@ -371,6 +376,8 @@ private:
         TObjectPtr<UQuelvanTweenEvent> Event;
     };
 
+    // The event whose state this slot holds was marked as garbage: the pass drops it when it gets there.
+    static void NoteStateOfGarbage(FQuelvanTweenEventState& Slot);
     // Visits each live event of the map in order; events removed during the walk are skipped.
     template <typename Fn> void ForEachTweenEvent(Fn&& Visit);
     void ProcessTweenEvents(float DeltaSeconds);
