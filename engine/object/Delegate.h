@@ -215,10 +215,27 @@ public:
     {
         // An unbound delegate costs one test; the first binding is called in place.
         FBinding* Head = HeadBinding();
-        if (Head && Head->bUsed)
+        if (!Head || !Head->bUsed)
         {
-            BroadcastBound(*Head, Args...);
+            return;
         }
+        if constexpr (bInlineFirst)
+        {
+            if (!Head->bHasRest && !Head->bTied && !Head->bRemoved)
+            {
+                // The one binding, tied to no object (a lambda), called in place without the walk; only
+                // for the inline form, which is broadcast every frame from few places.
+                ++Head->BroadcastDepth;
+                Head->Function(Args...);
+                --Head->BroadcastDepth;
+                if (Head->bNeedsCompaction)
+                {
+                    Compact();
+                }
+                return;
+            }
+        }
+        BroadcastBound(*Head, Args...);
     }
 
 private:
