@@ -366,6 +366,33 @@ TEST(DelegateTest, HandlersMayChangeBindingsDuringABroadcast)
     EXPECT_EQ(std::string(Calls.begin(), Calls.end()), "cn");
 }
 
+// A lone lambda binding, which the inline form calls without walking the list, may still change the
+// bindings from its own call: the same results as the ordinary form.
+TEST(DelegateTest, ALoneLambdaBindingMayChangeTheBindingsFromItsOwnCall)
+{
+    const auto Run = [](auto& Delegate)
+    {
+        std::string Calls;
+        FDelegateHandle First;
+        First = Delegate.AddLambda(
+            [&]
+            {
+                Calls += 'a';
+                Delegate.AddLambda([&] { Calls += 'n'; }); // not called by this broadcast
+                Delegate.Remove(First);                    // dropped once the broadcast ends
+                Delegate.Broadcast();                      // calls only the new one
+            });
+        Delegate.Broadcast();
+        Calls += '|';
+        Delegate.Broadcast();
+        return Calls;
+    };
+    TMulticastDelegate<void()> Listed;
+    TMulticastDelegate<void(), true> Inline;
+    EXPECT_EQ(Run(Listed), "an|n");
+    EXPECT_EQ(Run(Inline), "an|n");
+}
+
 // A delegate that keeps its first binding in place behaves as one that keeps them all behind a pointer:
 // the same order and the same safety when handlers change the bindings, also when the first one goes.
 TEST(DelegateTest, AnInlineFirstBindingKeepsTheOrderAndTheBroadcastRules)
