@@ -1,6 +1,9 @@
 #include "QuelvanTweenSystem.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
 #include <typeinfo>
 
 AQuelvanTweenSystem::AQuelvanTweenSystem()
@@ -151,17 +154,106 @@ template <typename KindType> auto DirectUpdate(UQuelvanTweenEvent* Event)
     return [Kind = static_cast<KindType*>(Event)] { Kind->KindType::TweenUpdate(); };
 }
 
-// Asks for the memory of an event that a frame reads (its state pointer and update delegates: the object
-// is aligned so that these are its second cache line; the header only for the kinds stepped through a
-// virtual call) some events ahead of the pass, so that a large system waits on memory less.
-void PrefetchTweenEvent(const FQuelvanTweenEventState& S)
+// What a frame reads of a tween is asked for some events ahead of the pass, so that a large system waits
+// on memory less, in steps that each use what the step before brought in: the event, then a move's
+// target, then an actor move's root component. They only prefetch: a step looks the target up again
+// rather than keep what an earlier one found (handlers in between may destroy anything), and the update
+// looks it up itself as always. They are forced inline: the compiler sees a function that only prefetches
+// as one without effects and drops its calls.
+constexpr size_t EventAhead = 16;
+constexpr size_t TargetAhead = 8;
+constexpr size_t RootAhead = 4;
+
+// Every cache line of Object, in as many prefetches as its size asks for (unrolled).
+template <typename T> [[gnu::always_inline]] inline void PrefetchObject(const T& Object)
+{
+    const char* Bytes = reinterpret_cast<const char*>(&Object);
+    for (size_t Offset = 0; Offset < sizeof(T); Offset += 64)
+    {
+        __builtin_prefetch(Bytes + Offset);
+    }
+    __builtin_prefetch(Bytes + sizeof(T) - 1);
+}
+
+template <typename KindType> const auto& MoveParameters(const FQuelvanTweenEventState& S)
+{
+    return static_cast<const KindType*>(S.Event)->TweenEventParamImpl;
+}
+
+// The event's state pointer and update delegates (the object is aligned so that they fill its second
+// cache line); its header only where a virtual call or the garbage test reads it; a move's parameters
+// from the constraint to the target, its transform parameters and their hit between them.
+[[gnu::always_inline]] inline void PrefetchEvent(const FQuelvanTweenEventState& S)
 {
     const char* Bytes = reinterpret_cast<const char*>(S.Event);
-    if (S.FrameKind != uint8(ETweenFrameKind::BaseUpdate))
-    {
-        __builtin_prefetch(Bytes);
-    }
     __builtin_prefetch(Bytes + 64);
+    switch (ETweenFrameKind(S.FrameKind))
+    {
+    case ETweenFrameKind::BaseUpdate:
+        break;
+    case ETweenFrameKind::ActorMove:
+        PrefetchObject(MoveParameters<UQuelvanTweenActorMoveFromToEvent>(S));
+        break;
+    case ETweenFrameKind::SceneComponentMove:
+        PrefetchObject(MoveParameters<UQuelvanTweenSceneComponentMoveFromToEvent>(S));
+        break;
+    default:
+        __builtin_prefetch(Bytes);
+        break;
+    }
+}
+
+// The object a move writes: an actor (whose root the last step asks for), or a scene component.
+[[gnu::always_inline]] inline void PrefetchTarget(const FQuelvanTweenEventState& S)
+{
+    if (S.FrameKind == uint8(ETweenFrameKind::ActorMove))
+    {
+        if (const AActor* Actor =
+                MoveParameters<UQuelvanTweenActorMoveFromToEvent>(S).TweenTargetWeakPtr.Get(true))
+        {
+            PrefetchObject(*Actor);
+        }
+    }
+    else if (S.FrameKind == uint8(ETweenFrameKind::SceneComponentMove))
+    {
+        if (const USceneComponent* Component =
+                MoveParameters<UQuelvanTweenSceneComponentMoveFromToEvent>(S).TweenTargetWeakPtr.Get(true))
+        {
+            PrefetchObject(*Component);
+        }
+    }
+}
+
+[[gnu::always_inline]] inline void PrefetchRoot(const FQuelvanTweenEventState& S)
+{
+    if (S.FrameKind == uint8(ETweenFrameKind::ActorMove))
+    {
+        const AActor* Actor =
+            MoveParameters<UQuelvanTweenActorMoveFromToEvent>(S).TweenTargetWeakPtr.Get(true);
+        if (const USceneComponent* Root = Actor ? Actor->GetRootComponent() : nullptr)
+        {
+            PrefetchObject(*Root);
+        }
+    }
+}
+
+// Kind, state, pause and freeze of a tween, which stand together in its state.
+uint32 FrameWord(const FQuelvanTweenEventState& S)
+{
+    uint32 Word;
+    std::memcpy(&Word, &S.FrameKind, sizeof(Word));
+    return Word;
+}
+
+// The frame word of a running tween of the kind, neither paused nor frozen.
+constexpr uint32 RunningFrameWord(ETweenFrameKind Kind)
+{
+    return std::bit_cast<uint32>(std::array<uint8, 4>{uint8(Kind), 1, 0, 0});
+}
+
+bool IsMoveKind(ETweenFrameKind Kind)
+{
+    return Kind == ETweenFrameKind::ActorMove || Kind == ETweenFrameKind::SceneComponentMove;
 }
 } // namespace
 
@@ -175,34 +267,81 @@ void AQuelvanTweenSystem::NoteStateOfGarbage(FQuelvanTweenEventState& Slot)
 
 void AQuelvanTweenSystem::ProcessTweenEvents(float DeltaSeconds)
 {
+    ++MapWalkDepth;
+    if (bStatesHaveMoves)
+    {
+        StepTweenEvents<true>(DeltaSeconds);
+    }
+    else
+    {
+        StepTweenEvents<false>(DeltaSeconds);
+    }
+    if (--MapWalkDepth == 0)
+    {
+        CompactMap();
+    }
+}
+
+template <bool bPrefetchTargets> void AQuelvanTweenSystem::StepTweenEvents(float DeltaSeconds)
+{
     // The walk of ForEachTweenEvent over the states alone (each names its event and how to step it, and
     // tells whether the event became garbage), with the next events' memory requested ahead of time. The
     // array does not move during a walk.
-    constexpr size_t Ahead = 16;
-    ++MapWalkDepth;
     const size_t Count = TweenEventStates.size();
     FQuelvanTweenEventState* const States = TweenEventStates.data();
     for (size_t I = 0; I < Count; ++I)
     {
-        if (I + Ahead < Count)
+        if (I + EventAhead < Count)
         {
-            PrefetchTweenEvent(States[I + Ahead]);
+            PrefetchEvent(States[I + EventAhead]);
+        }
+        if constexpr (bPrefetchTargets)
+        {
+            if (I + TargetAhead < Count)
+            {
+                PrefetchTarget(States[I + TargetAhead]);
+            }
+            if (I + RootAhead < Count)
+            {
+                PrefetchRoot(States[I + RootAhead]);
+            }
         }
         FQuelvanTweenEventState& S = States[I];
-        const ETweenFrameKind Kind = ETweenFrameKind(S.FrameKind);
         UQuelvanTweenEvent* Event = S.Event;
         const auto StateOf = [&S]() -> FQuelvanTweenEventState& { return S; };
-        // The value kinds first: they are the many.
-        if (Kind == ETweenFrameKind::BaseUpdate)
+        // Inlined, so that the broadcast's head binding is called straight from the pass.
+        const auto Broadcast = [Event]() __attribute__((always_inline))
         {
-            // Inlined, so that the broadcast's head binding is called straight from the pass.
-            Event->StepTween(
-                StateOf,
-                DeltaSeconds, [Event]() __attribute__((always_inline)) { Event->BroadcastUpdate(); });
+            Event->BroadcastUpdate();
+        };
+        // Running tweens of the value kinds first (they are the many), then of the moves: one comparison
+        // stands for the tests of the state, pause and freeze.
+        const uint32 Word = FrameWord(S);
+        if (Word == RunningFrameWord(ETweenFrameKind::BaseUpdate))
+        {
+            Event->StepRunningTween(StateOf, DeltaSeconds, Broadcast);
             continue;
         }
-        switch (Kind)
+        if constexpr (bPrefetchTargets)
         {
+            if (Word == RunningFrameWord(ETweenFrameKind::ActorMove))
+            {
+                Event->StepRunningTween(StateOf, DeltaSeconds,
+                                        DirectUpdate<UQuelvanTweenActorMoveFromToEvent>(Event));
+                continue;
+            }
+            if (Word == RunningFrameWord(ETweenFrameKind::SceneComponentMove))
+            {
+                Event->StepRunningTween(StateOf, DeltaSeconds,
+                                        DirectUpdate<UQuelvanTweenSceneComponentMoveFromToEvent>(Event));
+                continue;
+            }
+        }
+        switch (ETweenFrameKind(S.FrameKind))
+        {
+        case ETweenFrameKind::BaseUpdate:
+            Event->StepTween(StateOf, DeltaSeconds, Broadcast);
+            break;
         case ETweenFrameKind::ActorMove:
             Event->StepTween(StateOf, DeltaSeconds, DirectUpdate<UQuelvanTweenActorMoveFromToEvent>(Event));
             break;
@@ -227,13 +366,8 @@ void AQuelvanTweenSystem::ProcessTweenEvents(float DeltaSeconds)
             RemoveEntryAt(I);
             break;
         case ETweenFrameKind::Removed:
-        case ETweenFrameKind::BaseUpdate:
             break;
         }
-    }
-    if (--MapWalkDepth == 0)
-    {
-        CompactMap();
     }
 }
 
@@ -470,6 +604,7 @@ void AQuelvanTweenSystem::TakeState(size_t Index)
     Slot = Event->OwnState;
     Slot.Event = Event;
     Slot.FrameKind = uint8(FrameKindOf(*Event));
+    bStatesHaveMoves = bStatesHaveMoves || IsMoveKind(ETweenFrameKind(Slot.FrameKind));
     Event->State = &Slot;
     Event->CopyFrameParameters();
 }
@@ -527,6 +662,7 @@ void AQuelvanTweenSystem::CompactMap()
         return;
     }
     bMapHasHoles = false;
+    bStatesHaveMoves = false;
     size_t Kept = 0;
     for (size_t I = 0; I < TweenEventMap.size(); ++I)
     {
@@ -535,6 +671,7 @@ void AQuelvanTweenSystem::CompactMap()
             GiveStateBack(I);
             continue;
         }
+        bStatesHaveMoves = bStatesHaveMoves || IsMoveKind(ETweenFrameKind(TweenEventStates[I].FrameKind));
         if (Kept != I)
         {
             FTweenEventEntry& Entry = TweenEventMap[Kept];

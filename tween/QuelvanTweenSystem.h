@@ -381,6 +381,8 @@ private:
     // Visits each live event of the map in order; events removed during the walk are skipped.
     template <typename Fn> void ForEachTweenEvent(Fn&& Visit);
     void ProcessTweenEvents(float DeltaSeconds);
+    // The pass over the states; with bPrefetchTargets it also asks for the moves' targets ahead.
+    template <bool bPrefetchTargets> void StepTweenEvents(float DeltaSeconds);
     template <typename Fn> void ForEachTweenEventOfTarget(UObject* pTweenTarget, Fn&& Visit);
     void AddToMap(UQuelvanTweenEvent* Event);
     // Moves the entry's event's state into its slot (when the event has it), or gives it back.
@@ -400,6 +402,9 @@ private:
     int32 MapWalkDepth = 0;
     bool bMapHasHoles = false;
     bool bInTweenTick = false;
+    // Some state of the array is a move's (kept until a compaction finds none): the pass then asks for
+    // the targets' memory ahead, which the other kinds do not need.
+    bool bStatesHaveMoves = false;
 
     std::vector<TObjectPtr<UQuelvanTweenEvent>> PendingKillTweenEvenList;
     std::vector<TObjectPtr<UQuelvanTweenEvent>> PendingAddTweenEvenList;

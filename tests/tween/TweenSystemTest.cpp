@@ -624,3 +624,46 @@ TEST_F(TweenSystemTest, AnEventMarkedAsGarbageBehindTheSystemsBackIsDroppedWhenT
     EXPECT_TRUE(InMap(Marker));
     EXPECT_EQ(System->GetNumTweenEvent(), 1);
 }
+
+TEST_F(TweenSystemTest, MovesWhoseTargetsGoDuringThePassRunOnWithoutWriting)
+{
+    // Enough moves that the pass asks for the targets of later ones while it steps earlier ones; the
+    // first one's handler destroys every other target and collects them in the middle of the pass.
+    std::vector<ATweenTestActor*> Actors;
+    std::vector<UQuelvanTweenActorMoveFromToEvent*> Moves;
+    for (int32 I = 0; I < 24; ++I)
+    {
+        Actors.push_back(SpawnActorAt(FVector::ZeroVector));
+        FQuelvanTweenEventActorMoveFromToParameters Move;
+        Move.TweenTargetWeakPtr = Actors.back();
+        Move.TweenEndList = {FVector(100.f, 0.f, 0.f)};
+        const std::string Name = "Move" + std::to_string(I);
+        Moves.push_back(Hold(
+            MakeKind<UQuelvanTweenActorMoveFromToEvent>(System, TweenParams(Name.c_str(), 4.f, 0), Move)));
+    }
+    bool bDestroy = false;
+    Moves[0]->OnTweenUpdateNative.AddLambda(
+        [&](UQuelvanTweenEvent*)
+        {
+            if (bDestroy)
+            {
+                for (size_t I = 1; I < Actors.size(); ++I)
+                {
+                    Actors[I]->Destroy();
+                }
+                CollectGarbage();
+            }
+        });
+    Frames(3); // start, then two running ticks
+    EXPECT_TRUE(Actors[23]->GetActorLocation().Equals(FVector(6.25f, 0.f, 0.f), 1e-4f));
+    bDestroy = true;
+    Frames(1);
+    bDestroy = false;
+    Frames(1);
+    EXPECT_TRUE(Actors[0]->GetActorLocation().Equals(FVector(18.75f, 0.f, 0.f), 1e-4f));
+    for (UQuelvanTweenActorMoveFromToEvent* Move : Moves)
+    {
+        EXPECT_EQ(Move->GetCurrentDuration(), 1.f);
+        EXPECT_TRUE(InMap(Move));
+    }
+}
