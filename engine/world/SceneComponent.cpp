@@ -326,10 +326,14 @@ void USceneComponent::UpdateComponentToWorld()
 void USceneComponent::UpdateComponentToWorldUnder(const USceneComponent* Parent)
 {
     ComponentToWorld = Parent ? GetRelativeTransform() * Parent->ComponentToWorld : GetRelativeTransform();
-    if (AttachChildren.empty())
+    if (!AttachChildren.empty())
     {
-        return;
+        UpdateAttachedSubtree();
     }
+}
+
+void USceneComponent::UpdateAttachedSubtree()
+{
     // Breadth first over the subtree with an explicit list, so a deep hierarchy cannot overflow the stack.
     std::vector<USceneComponent*> Pending;
     const auto AddChildren = [&Pending](const USceneComponent* Node)

@@ -123,6 +123,9 @@ private:
         return AttachParent.IsExplicitlyNull() ? nullptr : AttachParent.Get();
     }
     void UpdateComponentToWorldUnder(const USceneComponent* Parent);
+    // The world transforms of the attached descendants, after this component's changed; kept apart so
+    // that a move without children stays small.
+    void UpdateAttachedSubtree();
     void SetParentInternal(USceneComponent* InParent, FName InSocketName);
 
     FVector RelativeLocation = FVector::ZeroVector;
