@@ -187,10 +187,12 @@ template <typename KindType> const auto& MoveParameters(const FQuelvanTweenEvent
 {
     const char* Bytes = reinterpret_cast<const char*>(S.Event);
     __builtin_prefetch(Bytes + 64);
+    if (S.FrameKind == uint8(ETweenFrameKind::BaseUpdate))
+    {
+        return;
+    }
     switch (ETweenFrameKind(S.FrameKind))
     {
-    case ETweenFrameKind::BaseUpdate:
-        break;
     case ETweenFrameKind::ActorMove:
         PrefetchObject(MoveParameters<UQuelvanTweenActorMoveFromToEvent>(S));
         break;
@@ -306,20 +308,18 @@ template <bool bPrefetchTargets> void AQuelvanTweenSystem::StepTweenEvents(float
                 PrefetchRoot(States[I + RootAhead]);
             }
         }
+        // Running tweens of the value kinds first (they are the many), then of the moves: one comparison
+        // stands for the tests of the state, pause and freeze. Every other case is stepped out of line.
         FQuelvanTweenEventState& S = States[I];
         UQuelvanTweenEvent* Event = S.Event;
         const auto StateOf = [&S]() -> FQuelvanTweenEventState& { return S; };
-        // Inlined, so that the broadcast's head binding is called straight from the pass.
-        const auto Broadcast = [Event]() __attribute__((always_inline))
-        {
-            Event->BroadcastUpdate();
-        };
-        // Running tweens of the value kinds first (they are the many), then of the moves: one comparison
-        // stands for the tests of the state, pause and freeze.
         const uint32 Word = FrameWord(S);
         if (Word == RunningFrameWord(ETweenFrameKind::BaseUpdate))
         {
-            Event->StepRunningTween(StateOf, DeltaSeconds, Broadcast);
+            // Inlined, so that the broadcast's head binding is called straight from the pass.
+            Event->StepRunningTween(
+                StateOf,
+                DeltaSeconds, [Event]() __attribute__((always_inline)) { Event->BroadcastUpdate(); });
             continue;
         }
         if constexpr (bPrefetchTargets)
@@ -337,37 +337,45 @@ template <bool bPrefetchTargets> void AQuelvanTweenSystem::StepTweenEvents(float
                 continue;
             }
         }
-        switch (ETweenFrameKind(S.FrameKind))
+        StepTweenEventAt(I, DeltaSeconds);
+    }
+}
+
+void AQuelvanTweenSystem::StepTweenEventAt(size_t Index, float DeltaSeconds)
+{
+    FQuelvanTweenEventState& S = TweenEventStates[Index];
+    UQuelvanTweenEvent* Event = S.Event;
+    const auto StateOf = [&S]() -> FQuelvanTweenEventState& { return S; };
+    switch (ETweenFrameKind(S.FrameKind))
+    {
+    case ETweenFrameKind::BaseUpdate:
+        Event->StepTween(StateOf, DeltaSeconds, [Event] { Event->BroadcastUpdate(); });
+        break;
+    case ETweenFrameKind::ActorMove:
+        Event->StepTween(StateOf, DeltaSeconds, DirectUpdate<UQuelvanTweenActorMoveFromToEvent>(Event));
+        break;
+    case ETweenFrameKind::SceneComponentMove:
+        Event->StepTween(StateOf, DeltaSeconds,
+                         DirectUpdate<UQuelvanTweenSceneComponentMoveFromToEvent>(Event));
+        break;
+    case ETweenFrameKind::KindUpdate:
+        Event->StepTween(StateOf, DeltaSeconds, [Event] { Event->TweenUpdate(); });
+        break;
+    case ETweenFrameKind::ProcessTick:
+        // Its state may be in another system's array, which its mark went to: asked directly.
+        if (Event->IsGarbage())
         {
-        case ETweenFrameKind::BaseUpdate:
-            Event->StepTween(StateOf, DeltaSeconds, Broadcast);
-            break;
-        case ETweenFrameKind::ActorMove:
-            Event->StepTween(StateOf, DeltaSeconds, DirectUpdate<UQuelvanTweenActorMoveFromToEvent>(Event));
-            break;
-        case ETweenFrameKind::SceneComponentMove:
-            Event->StepTween(StateOf, DeltaSeconds,
-                             DirectUpdate<UQuelvanTweenSceneComponentMoveFromToEvent>(Event));
-            break;
-        case ETweenFrameKind::KindUpdate:
-            Event->StepTween(StateOf, DeltaSeconds, [Event] { Event->TweenUpdate(); });
-            break;
-        case ETweenFrameKind::ProcessTick:
-            // Its state may be in another system's array, which its mark went to: asked directly.
-            if (Event->IsGarbage())
-            {
-                RemoveEntryAt(I);
-                break;
-            }
-            Event->ProcessTick(DeltaSeconds);
-            break;
-        case ETweenFrameKind::Garbage:
-            // Destroyed behind the system's back: it can never be ticked again.
-            RemoveEntryAt(I);
-            break;
-        case ETweenFrameKind::Removed:
+            RemoveEntryAt(Index);
             break;
         }
+        Event->ProcessTick(DeltaSeconds);
+        break;
+    case ETweenFrameKind::Garbage:
+        // Destroyed behind the system's back: it can never be ticked again.
+        RemoveEntryAt(Index);
+        break;
+    case ETweenFrameKind::Removed:
+        break;
     }
 }
 

@@ -383,6 +383,8 @@ private:
     void ProcessTweenEvents(float DeltaSeconds);
     // The pass over the states; with bPrefetchTargets it also asks for the moves' targets ahead.
     template <bool bPrefetchTargets> void StepTweenEvents(float DeltaSeconds);
+    // The pass's step of a tween that is not a running one of the kinds it steps in line.
+    [[gnu::noinline]] void StepTweenEventAt(size_t Index, float DeltaSeconds);
     template <typename Fn> void ForEachTweenEventOfTarget(UObject* pTweenTarget, Fn&& Visit);
     void AddToMap(UQuelvanTweenEvent* Event);
     // Moves the entry's event's state into its slot (when the event has it), or gives it back.
