@@ -6,7 +6,7 @@
 // - actor moves (one tween per actor, writing the root's relative location every frame), beside a bare
 //   loop that eases the same number of vectors into a plain array of transforms, and beside the world's
 //   frame for the same actors without tweens (the part of a move's frame that is the world's walk over
-//   its actors, not the tweens').
+//   its actors, not the tweens'); 300 actors fit in the core's caches, 10,000 do not.
 // Every side of a group uses the same easing mode, so their ratios are the price of the events, the
 // system, the world's frame and the scene components. Run with --benchmark_repetitions and
 // --benchmark_enable_random_interleaving on a shared machine; the program ends with the ratios of the
@@ -330,6 +330,8 @@ void IdleActorWorldFrame(benchmark::State& State)
 
 void ActorSizes(benchmark::internal::Benchmark* Bench)
 {
+    // 300 actors, their tweens and components fit in the core's own caches: the cost of the work alone.
+    Bench->Args({300, int64_t(EQuelvanTweenLerpMode::QuadInOut)});
     Bench->Args({10000, int64_t(EQuelvanTweenLerpMode::QuadInOut)});
     Bench->ArgNames({"actors", "mode"});
     Bench->ComputeStatistics("min", FastestRepetition);
@@ -396,10 +398,14 @@ int main(int argc, char** argv)
                         {{"bare", "BareEaseFrame" + Args}, {"peer", "PeerTweenFrame" + Args}});
         }
     }
-    const std::string Actors = "/actors:10000/mode:" + std::to_string(int(EQuelvanTweenLerpMode::QuadInOut));
-    PrintRatios(Reporter, "10000 actor moves", "ActorMoveFrame" + Actors,
-                {{"bare", "BareMoveFrame" + Actors}});
-    PrintRatios(Reporter, "10000 idle actors", "IdleActorWorldFrame" + Actors,
-                {{"bare", "BareMoveFrame" + Actors}});
+    for (const char* Count : {"300", "10000"})
+    {
+        const std::string Actors = std::string("/actors:") + Count +
+                                   "/mode:" + std::to_string(int(EQuelvanTweenLerpMode::QuadInOut));
+        PrintRatios(Reporter, std::string(Count) + " actor moves", "ActorMoveFrame" + Actors,
+                    {{"bare", "BareMoveFrame" + Actors}});
+        PrintRatios(Reporter, std::string(Count) + " idle actors", "IdleActorWorldFrame" + Actors,
+                    {{"bare", "BareMoveFrame" + Actors}});
+    }
     return 0;
 }
