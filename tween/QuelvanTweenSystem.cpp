@@ -183,12 +183,17 @@ template <typename KindType> const auto& MoveParameters(const FQuelvanTweenEvent
 // The event's state pointer and update delegates (the object is aligned so that they fill its second
 // cache line); its header only where a virtual call or the garbage test reads it; a move's parameters
 // from the constraint to the target, its transform parameters and their hit between them.
-[[gnu::always_inline]] inline void PrefetchEvent(const FQuelvanTweenEventState& S)
+template <bool bWithMoves> [[gnu::always_inline]] inline void PrefetchEvent(const FQuelvanTweenEventState& S)
 {
     const char* Bytes = reinterpret_cast<const char*>(S.Event);
     __builtin_prefetch(Bytes + 64);
     if (S.FrameKind == uint8(ETweenFrameKind::BaseUpdate))
     {
+        return;
+    }
+    if constexpr (!bWithMoves)
+    {
+        __builtin_prefetch(Bytes);
         return;
     }
     switch (ETweenFrameKind(S.FrameKind))
@@ -291,23 +296,8 @@ template <bool bPrefetchTargets> void AQuelvanTweenSystem::StepTweenEvents(float
     // array does not move during a walk.
     const size_t Count = TweenEventStates.size();
     FQuelvanTweenEventState* const States = TweenEventStates.data();
-    for (size_t I = 0; I < Count; ++I)
+    const auto Step = [ this, States, DeltaSeconds ](size_t I) __attribute__((always_inline))
     {
-        if (I + EventAhead < Count)
-        {
-            PrefetchEvent(States[I + EventAhead]);
-        }
-        if constexpr (bPrefetchTargets)
-        {
-            if (I + TargetAhead < Count)
-            {
-                PrefetchTarget(States[I + TargetAhead]);
-            }
-            if (I + RootAhead < Count)
-            {
-                PrefetchRoot(States[I + RootAhead]);
-            }
-        }
         // Running tweens of the value kinds first (they are the many), then of the moves: one comparison
         // stands for the tests of the state, pause and freeze. Every other case is stepped out of line.
         FQuelvanTweenEventState& S = States[I];
@@ -320,7 +310,7 @@ template <bool bPrefetchTargets> void AQuelvanTweenSystem::StepTweenEvents(float
             Event->StepRunningTween(
                 StateOf,
                 DeltaSeconds, [Event]() __attribute__((always_inline)) { Event->BroadcastUpdate(); });
-            continue;
+            return;
         }
         if constexpr (bPrefetchTargets)
         {
@@ -328,16 +318,48 @@ template <bool bPrefetchTargets> void AQuelvanTweenSystem::StepTweenEvents(float
             {
                 Event->StepRunningTween(StateOf, DeltaSeconds,
                                         DirectUpdate<UQuelvanTweenActorMoveFromToEvent>(Event));
-                continue;
+                return;
             }
             if (Word == RunningFrameWord(ETweenFrameKind::SceneComponentMove))
             {
                 Event->StepRunningTween(StateOf, DeltaSeconds,
                                         DirectUpdate<UQuelvanTweenSceneComponentMoveFromToEvent>(Event));
-                continue;
+                return;
             }
         }
         StepTweenEventAt(I, DeltaSeconds);
+    };
+    const auto PrefetchTargets = [States](size_t I) __attribute__((always_inline))
+    {
+        if constexpr (bPrefetchTargets)
+        {
+            PrefetchTarget(States[I + TargetAhead]);
+            PrefetchRoot(States[I + RootAhead]);
+        }
+    };
+    // All the steps ahead stay inside the array up to here; the last tweens are stepped without them.
+    const size_t Ahead = Count > EventAhead ? Count - EventAhead : 0;
+    size_t I = 0;
+    for (; I < Ahead; ++I)
+    {
+        PrefetchEvent<bPrefetchTargets>(States[I + EventAhead]);
+        PrefetchTargets(I);
+        Step(I);
+    }
+    for (; I < Count; ++I)
+    {
+        if constexpr (bPrefetchTargets)
+        {
+            if (I + TargetAhead < Count)
+            {
+                PrefetchTarget(States[I + TargetAhead]);
+            }
+            if (I + RootAhead < Count)
+            {
+                PrefetchRoot(States[I + RootAhead]);
+            }
+        }
+        Step(I);
     }
 }
 
