@@ -329,21 +329,17 @@ template <bool bPrefetchTargets> void AQuelvanTweenSystem::StepTweenEvents(float
         }
         StepTweenEventAt(I, DeltaSeconds);
     };
-    const auto PrefetchTargets = [States](size_t I) __attribute__((always_inline))
-    {
-        if constexpr (bPrefetchTargets)
-        {
-            PrefetchTarget(States[I + TargetAhead]);
-            PrefetchRoot(States[I + RootAhead]);
-        }
-    };
-    // All the steps ahead stay inside the array up to here; the last tweens are stepped without them.
+    // Up to EventAhead from the end every step ahead stays inside the array; the last tweens test theirs.
     const size_t Ahead = Count > EventAhead ? Count - EventAhead : 0;
     size_t I = 0;
     for (; I < Ahead; ++I)
     {
         PrefetchEvent<bPrefetchTargets>(States[I + EventAhead]);
-        PrefetchTargets(I);
+        if constexpr (bPrefetchTargets)
+        {
+            PrefetchTarget(States[I + TargetAhead]);
+            PrefetchRoot(States[I + RootAhead]);
+        }
         Step(I);
     }
     for (; I < Count; ++I)
