@@ -156,13 +156,19 @@ template <typename KindType> auto DirectUpdate(UQuelvanTweenEvent* Event)
 
 // What a frame reads of a tween is asked for some events ahead of the pass, so that a large system waits
 // on memory less, in steps that each use what the step before brought in: the event, then a move's
-// target, then an actor move's root component. They only prefetch: a step looks the target up again
-// rather than keep what an earlier one found (handlers in between may destroy anything), and the update
+// parameters, its target, and an actor move's root component. They only prefetch: a step looks the target up
+// again rather than keep what an earlier one found (handlers in between may destroy anything), and the update
 // looks it up itself as always. They are forced inline: the compiler sees a function that only prefetches
 // as one without effects and drops its calls.
-constexpr size_t EventAhead = 16;
+constexpr size_t EventAhead = 32;
+constexpr size_t ParametersAhead = 16;
 constexpr size_t TargetAhead = 8;
 constexpr size_t RootAhead = 4;
+
+bool IsMoveKind(ETweenFrameKind Kind)
+{
+    return Kind == ETweenFrameKind::ActorMove || Kind == ETweenFrameKind::SceneComponentMove;
+}
 
 // Every cache line of Object, in as many prefetches as its size asks for (unrolled).
 template <typename T> [[gnu::always_inline]] inline void PrefetchObject(const T& Object)
@@ -181,32 +187,27 @@ template <typename KindType> const auto& MoveParameters(const FQuelvanTweenEvent
 }
 
 // The event's state pointer and update delegates (the object is aligned so that they fill its second
-// cache line); its header only where a virtual call or the garbage test reads it; a move's parameters
-// from the constraint to the target, its transform parameters and their hit between them.
-template <bool bWithMoves> [[gnu::always_inline]] inline void PrefetchEvent(const FQuelvanTweenEventState& S)
+// cache line), and its header only where a virtual call or the garbage test reads it.
+[[gnu::always_inline]] inline void PrefetchEvent(const FQuelvanTweenEventState& S)
 {
     const char* Bytes = reinterpret_cast<const char*>(S.Event);
     __builtin_prefetch(Bytes + 64);
-    if (S.FrameKind == uint8(ETweenFrameKind::BaseUpdate))
-    {
-        return;
-    }
-    if constexpr (!bWithMoves)
+    if (S.FrameKind != uint8(ETweenFrameKind::BaseUpdate) && !IsMoveKind(ETweenFrameKind(S.FrameKind)))
     {
         __builtin_prefetch(Bytes);
-        return;
     }
-    switch (ETweenFrameKind(S.FrameKind))
+}
+
+// A move's parameters: the target's weak pointer, the transform parameters and the hit a write resets.
+[[gnu::always_inline]] inline void PrefetchMoveParameters(const FQuelvanTweenEventState& S)
+{
+    if (S.FrameKind == uint8(ETweenFrameKind::ActorMove))
     {
-    case ETweenFrameKind::ActorMove:
         PrefetchObject(MoveParameters<UQuelvanTweenActorMoveFromToEvent>(S));
-        break;
-    case ETweenFrameKind::SceneComponentMove:
+    }
+    else if (S.FrameKind == uint8(ETweenFrameKind::SceneComponentMove))
+    {
         PrefetchObject(MoveParameters<UQuelvanTweenSceneComponentMoveFromToEvent>(S));
-        break;
-    default:
-        __builtin_prefetch(Bytes);
-        break;
     }
 }
 
@@ -258,10 +259,6 @@ constexpr uint32 RunningFrameWord(ETweenFrameKind Kind)
     return std::bit_cast<uint32>(std::array<uint8, 4>{uint8(Kind), 1, 0, 0});
 }
 
-bool IsMoveKind(ETweenFrameKind Kind)
-{
-    return Kind == ETweenFrameKind::ActorMove || Kind == ETweenFrameKind::SceneComponentMove;
-}
 } // namespace
 
 void AQuelvanTweenSystem::NoteStateOfGarbage(FQuelvanTweenEventState& Slot)
@@ -334,9 +331,10 @@ template <bool bPrefetchTargets> void AQuelvanTweenSystem::StepTweenEvents(float
     size_t I = 0;
     for (; I < Ahead; ++I)
     {
-        PrefetchEvent<bPrefetchTargets>(States[I + EventAhead]);
+        PrefetchEvent(States[I + EventAhead]);
         if constexpr (bPrefetchTargets)
         {
+            PrefetchMoveParameters(States[I + ParametersAhead]);
             PrefetchTarget(States[I + TargetAhead]);
             PrefetchRoot(States[I + RootAhead]);
         }
@@ -346,6 +344,10 @@ template <bool bPrefetchTargets> void AQuelvanTweenSystem::StepTweenEvents(float
     {
         if constexpr (bPrefetchTargets)
         {
+            if (I + ParametersAhead < Count)
+            {
+                PrefetchMoveParameters(States[I + ParametersAhead]);
+            }
             if (I + TargetAhead < Count)
             {
                 PrefetchTarget(States[I + TargetAhead]);
