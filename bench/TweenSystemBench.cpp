@@ -6,20 +6,24 @@
 // - actor moves (one tween per actor, writing the root's relative location every frame), beside a bare
 //   loop that eases the same number of vectors into a plain array of transforms, and beside the world's
 //   frame for the same actors without tweens (the part of a move's frame that is the world's walk over
-//   its actors, not the tweens').
+//   its actors, not the tweens'); 300 actors fit in the core's caches, 10,000 do not.
 // Every side of a group uses the same easing mode, so their ratios are the price of the events, the
 // system, the world's frame and the scene components. Run with --benchmark_repetitions and
-// --benchmark_enable_random_interleaving on a shared machine.
+// --benchmark_enable_random_interleaving on a shared machine; the program ends with the ratios of the
+// medians and of the fastest repetitions of each case over its floors.
 #include "QuelvanTweenActorEvent.h"
 #include "QuelvanTweenBaseTypeEvent.h"
 #include "QuelvanTweenLerp.h"
 #include "QuelvanTweenSystem.h"
 
 #include "AllocationCounter.h"
+#include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <functional>
+#include <string>
 
 namespace
 {
@@ -326,8 +330,11 @@ void IdleActorWorldFrame(benchmark::State& State)
 
 void ActorSizes(benchmark::internal::Benchmark* Bench)
 {
+    // 300 actors, their tweens and components fit in the core's own caches: the cost of the work alone.
+    Bench->Args({300, int64_t(EQuelvanTweenLerpMode::QuadInOut)});
     Bench->Args({10000, int64_t(EQuelvanTweenLerpMode::QuadInOut)});
     Bench->ArgNames({"actors", "mode"});
+    Bench->ComputeStatistics("min", FastestRepetition);
 }
 
 void Sizes(benchmark::internal::Benchmark* Bench)
@@ -341,6 +348,28 @@ void Sizes(benchmark::internal::Benchmark* Bench)
         }
     }
     Bench->ArgNames({"tweens", "mode"});
+    Bench->ComputeStatistics("min", FastestRepetition);
+}
+
+// One line of the ratio table: the median and the fastest repetition of Name over each of its floors.
+void PrintRatios(const FRatioReporter& Reporter, const std::string& Label, const std::string& Name,
+                 const std::vector<std::pair<const char*, std::string>>& Floors)
+{
+    if (Reporter.Median(Name) <= 0)
+    {
+        return;
+    }
+    std::printf("%-26s", Label.c_str());
+    for (const auto& [FloorLabel, Floor] : Floors)
+    {
+        if (Reporter.Median(Floor) > 0 && Reporter.Min(Floor) > 0)
+        {
+            std::printf("  %s: median %5.2f, min %5.2f", FloorLabel,
+                        Reporter.Median(Name) / Reporter.Median(Floor),
+                        Reporter.Min(Name) / Reporter.Min(Floor));
+        }
+    }
+    std::printf("\n");
 }
 } // namespace
 
@@ -350,3 +379,33 @@ BENCHMARK(PeerTweenFrame)->Apply(Sizes);
 BENCHMARK(ActorMoveFrame)->Apply(ActorSizes);
 BENCHMARK(BareMoveFrame)->Apply(ActorSizes);
 BENCHMARK(IdleActorWorldFrame)->Apply(ActorSizes);
+
+int main(int argc, char** argv)
+{
+    FRatioReporter Reporter;
+    if (!RunBenchmarks(argc, argv, Reporter))
+    {
+        return 1;
+    }
+    std::printf("\nratios of times per frame measured in this run\n");
+    for (const auto& [ModeLabel, Mode] : {std::pair("QuadInOut", EQuelvanTweenLerpMode::QuadInOut),
+                                          std::pair("SinInOut", EQuelvanTweenLerpMode::InterpSinInOut)})
+    {
+        for (const char* Count : {"1000", "10000", "64000", "256000"})
+        {
+            const std::string Args = std::string("/tweens:") + Count + "/mode:" + std::to_string(int(Mode));
+            PrintRatios(Reporter, std::string(Count) + " " + ModeLabel, "TweenSystemFrame" + Args,
+                        {{"bare", "BareEaseFrame" + Args}, {"peer", "PeerTweenFrame" + Args}});
+        }
+    }
+    for (const char* Count : {"300", "10000"})
+    {
+        const std::string Actors = std::string("/actors:") + Count +
+                                   "/mode:" + std::to_string(int(EQuelvanTweenLerpMode::QuadInOut));
+        PrintRatios(Reporter, std::string(Count) + " actor moves", "ActorMoveFrame" + Actors,
+                    {{"bare", "BareMoveFrame" + Actors}});
+        PrintRatios(Reporter, std::string(Count) + " idle actors", "IdleActorWorldFrame" + Actors,
+                    {{"bare", "BareMoveFrame" + Actors}});
+    }
+    return 0;
+}

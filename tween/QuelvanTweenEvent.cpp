@@ -104,6 +104,15 @@ void UQuelvanTweenEvent::Finish(bool bTweenToEnd)
     bFinishing = bWasFinishing;
 }
 
+void UQuelvanTweenEvent::MarkedAsGarbage()
+{
+    UBlueprintAsyncActionBase::MarkedAsGarbage();
+    if (State != &OwnState)
+    {
+        AQuelvanTweenSystem::NoteStateOfGarbage(*State);
+    }
+}
+
 AQuelvanTweenSystem* UQuelvanTweenEvent::GetTweenSystem() const
 {
     return TweenSystemWeakPtr.Get();

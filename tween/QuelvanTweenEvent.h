@@ -5,6 +5,7 @@
 #include "object/BlueprintAsyncActionBase.h"
 #include "object/Delegate.h"
 
+#include <cstddef>
 #include <new>
 #include <type_traits>
 #include <utility>
@@ -39,7 +40,8 @@ struct FQuelvanTweenEventParameters
 // Duration, PlayMode and LerpMode copy the shared parameters a tick reads (SetTweenEventParam, entering a
 // map and every loop start refresh them). Values holds the start and end values of the current loop,
 // picked from the kind's lists at the loop's first evaluation; a loop start or a change of the loop count
-// marks them stale. Event and FrameKind serve the system's pass only.
+// marks them stale. Event and FrameKind serve the system's pass only; FrameKind, TweenState, bPause and
+// bFreeze stand together, so that the pass tells a running tween of a kind by one comparison.
 struct FQuelvanTweenEventState
 {
     UQuelvanTweenEvent* Event = nullptr;
@@ -47,6 +49,7 @@ struct FQuelvanTweenEventState
     float CurrentDuration = 0.f;
     int32 CurrentNumOfLoop = 0;
     float Duration = 3.f;
+    uint8 FrameKind = 0;
     uint8 TweenState = 0;
     bool bPause = false;
     bool bFreeze = false;
@@ -54,11 +57,12 @@ struct FQuelvanTweenEventState
     EQuelvanTweenLerpMode::Type LerpMode = EQuelvanTweenLerpMode::Lerp;
     bool bValuesValid = false;
     bool bValuesUseCustomCurve = false;
-    uint8 FrameKind = 0;
     // Start in the first four floats, end in the last four; as many as the value type has.
     float Values[8] = {};
 };
 static_assert(sizeof(FQuelvanTweenEventState) == 64, "one cache line per tween");
+static_assert(offsetof(FQuelvanTweenEventState, bFreeze) == offsetof(FQuelvanTweenEventState, FrameKind) + 3,
+              "the pass reads kind, state, pause and freeze as one word");
 
 // A field of a tween's per-frame state, read and written wherever that state lives now. Writing the loop
 // count marks the loop's values stale.
@@ -161,6 +165,11 @@ public:
     // by-object operations match; null for kinds without a target.
     virtual const FWeakObjectPtr* GetTweenTargetWeakPtr() const { return nullptr; }
 
+protected:
+    // The system whose array holds the state notes it there, so that its frame need not read the event's
+    // object header to see it.
+    void MarkedAsGarbage() override;
+
 private:
     friend class AQuelvanTweenSystem;
     template <typename T, typename ParamsType, typename FallbackType>
@@ -199,6 +208,9 @@ private:
     // move the state), Update applying the value.
     template <typename StateOfType, typename UpdateType>
     void StepTween(StateOfType&& StateOf, float DeltaTime, UpdateType&& Update);
+    // The step of a running tween that is neither paused nor frozen.
+    template <typename StateOfType, typename UpdateType>
+    [[gnu::always_inline]] void StepRunningTween(StateOfType&& StateOf, float DeltaTime, UpdateType&& Update);
     // The base update, which the system calls directly for the kinds that keep it; inlined into the
     // frame's pass.
     [[gnu::always_inline]] void BroadcastUpdate()
@@ -211,20 +223,19 @@ private:
     void CopyFrameParameters();
     static void AdvanceAlpha(FQuelvanTweenEventState& S)
     {
+        // Tested in turn rather than through a jump table: Forward, the most common, costs one test.
         const float X = S.CurrentDuration / S.Duration;
-        switch (S.PlayMode)
+        if (S.PlayMode == EQuelvanTweenPlayMode::Forward)
         {
-        case EQuelvanTweenPlayMode::Forward:
             S.CurrentAlpha = X;
-            break;
-        case EQuelvanTweenPlayMode::Reverse:
+        }
+        else if (S.PlayMode == EQuelvanTweenPlayMode::Reverse)
+        {
             S.CurrentAlpha = 1.f - X;
-            break;
-        case EQuelvanTweenPlayMode::PingPong:
+        }
+        else if (S.PlayMode == EQuelvanTweenPlayMode::PingPong)
+        {
             S.CurrentAlpha = X > 0.5f ? 1.f - ((X - 0.5f) + X - 0.5f) : 2.f * X;
-            break;
-        default:
-            break;
         }
     }
 
@@ -279,30 +290,36 @@ void UQuelvanTweenEvent::StepTween(StateOfType&& StateOf, float DeltaTime, Updat
     }
     if (StateOf().TweenState == 1)
     {
-        // The value applied now belongs to the alpha of the previous tick.
-        Update();
-        FQuelvanTweenEventState& S = StateOf();
-        if (S.TweenState == 2)
+        StepRunningTween(StateOf, DeltaTime, Update);
+    }
+}
+
+template <typename StateOfType, typename UpdateType>
+inline void UQuelvanTweenEvent::StepRunningTween(StateOfType&& StateOf, float DeltaTime, UpdateType&& Update)
+{
+    // The value applied now belongs to the alpha of the previous tick.
+    Update();
+    FQuelvanTweenEventState& S = StateOf();
+    if (S.TweenState == 2)
+    {
+        return;
+    }
+    if (S.CurrentAlpha > 1.f || !(S.CurrentAlpha >= 0.f))
+    {
+        if (S.CurrentNumOfLoop < MAX_int32)
         {
+            ++S.CurrentNumOfLoop;
+            S.bValuesValid = false;
+        }
+        if (TweenEventParam.NumOfLoop > 0 && S.CurrentNumOfLoop == TweenEventParam.NumOfLoop)
+        {
+            S.TweenState = 2;
+            TweenFinished();
             return;
         }
-        if (S.CurrentAlpha > 1.f || !(S.CurrentAlpha >= 0.f))
-        {
-            if (S.CurrentNumOfLoop < MAX_int32)
-            {
-                ++S.CurrentNumOfLoop;
-                S.bValuesValid = false;
-            }
-            if (TweenEventParam.NumOfLoop > 0 && S.CurrentNumOfLoop == TweenEventParam.NumOfLoop)
-            {
-                S.TweenState = 2;
-                TweenFinished();
-                return;
-            }
-            S.TweenState = 0;
-            CurrentDelayTime = 0.f;
-        }
-        S.CurrentDuration += DeltaTime;
-        AdvanceAlpha(S);
+        S.TweenState = 0;
+        CurrentDelayTime = 0.f;
     }
+    S.CurrentDuration += DeltaTime;
+    AdvanceAlpha(S);
 }

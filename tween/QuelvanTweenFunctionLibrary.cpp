@@ -127,20 +127,26 @@ bool UQuelvanTweenFunctionLibrary::ProcessCollision(UQuelvanTweenEvent* pTweenEv
                                                     const FQuelvanTweenEventTransformParam& transformParam)
 {
     const bool bHit = transformParam.SweepHitResult.bBlockingHit;
-    // A finished event, or one applying its end value inside Finish, is left alone: otherwise a finish
-    // whose swept end value meets the same obstacle would finish again from within itself.
-    if (!pTweenEvent || pTweenEvent->GetTweenState() == 2 || pTweenEvent->IsFinishing())
+    if (!pTweenEvent)
     {
         return bHit;
     }
-    if (transformParam.bCollideAndFinishEvent)
+    // What the hit asks for, decided first: a move's every frame usually asks for nothing (no hit, no
+    // freeze to lift), and then need not read whether the event is finishing.
+    const bool bFinishes = transformParam.bCollideAndFinishEvent && bHit;
+    const bool bChangesFreeze = !transformParam.bCollideAndFinishEvent && !transformParam.bTeleport &&
+                                pTweenEvent->IsFreeze() != bHit;
+    // A finished event, or one applying its end value inside Finish, is left alone: otherwise a finish
+    // whose swept end value meets the same obstacle would finish again from within itself.
+    if ((!bFinishes && !bChangesFreeze) || pTweenEvent->GetTweenState() == 2 || pTweenEvent->IsFinishing())
     {
-        if (bHit)
-        {
-            pTweenEvent->Finish(transformParam.bCollideAndFinishEventTweenToEnd);
-        }
+        return bHit;
     }
-    else if (!transformParam.bTeleport)
+    if (bFinishes)
+    {
+        pTweenEvent->Finish(transformParam.bCollideAndFinishEventTweenToEnd);
+    }
+    else
     {
         pTweenEvent->SetFreeze(bHit);
     }

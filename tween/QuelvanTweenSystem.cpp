@@ -1,6 +1,9 @@
 #include "QuelvanTweenSystem.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
 #include <typeinfo>
 
 AQuelvanTweenSystem::AQuelvanTweenSystem()
@@ -106,6 +109,8 @@ enum class ETweenFrameKind : uint8
     KindUpdate,
     // Removed during a walk: skipped until the walk ends.
     Removed,
+    // Marked as garbage behind the system's back: dropped when the pass gets there.
+    Garbage,
 };
 
 template <typename... KindTypes> bool IsOneOf(const std::type_info& Type)
@@ -149,74 +154,248 @@ template <typename KindType> auto DirectUpdate(UQuelvanTweenEvent* Event)
     return [Kind = static_cast<KindType*>(Event)] { Kind->KindType::TweenUpdate(); };
 }
 
-// Asks for the memory of an event that a frame reads (its header, then its state pointer and update
-// delegates: the object is aligned so that these are its first two cache lines) some events ahead of the
-// pass, so that a large system waits on memory less.
-void PrefetchTweenEvent(const UQuelvanTweenEvent* Event)
+// What a frame reads of a tween is asked for some events ahead of the pass, so that a large system waits
+// on memory less, in steps that each use what the step before brought in: the event, then a move's
+// parameters, its target, and an actor move's root component. They only prefetch: a step looks the target up
+// again rather than keep what an earlier one found (handlers in between may destroy anything), and the update
+// looks it up itself as always. They are forced inline: the compiler sees a function that only prefetches
+// as one without effects and drops its calls.
+constexpr size_t EventAhead = 32;
+constexpr size_t ParametersAhead = 16;
+constexpr size_t TargetAhead = 8;
+constexpr size_t RootAhead = 4;
+
+bool IsMoveKind(ETweenFrameKind Kind)
 {
-    const char* Bytes = reinterpret_cast<const char*>(Event);
-    __builtin_prefetch(Bytes);
-    __builtin_prefetch(Bytes + 64);
+    return Kind == ETweenFrameKind::ActorMove || Kind == ETweenFrameKind::SceneComponentMove;
 }
+
+// Every cache line of Object, in as many prefetches as its size asks for (unrolled).
+template <typename T> [[gnu::always_inline]] inline void PrefetchObject(const T& Object)
+{
+    const char* Bytes = reinterpret_cast<const char*>(&Object);
+    for (size_t Offset = 0; Offset < sizeof(T); Offset += 64)
+    {
+        __builtin_prefetch(Bytes + Offset);
+    }
+    __builtin_prefetch(Bytes + sizeof(T) - 1);
+}
+
+template <typename KindType> const auto& MoveParameters(const FQuelvanTweenEventState& S)
+{
+    return static_cast<const KindType*>(S.Event)->TweenEventParamImpl;
+}
+
+// The event's state pointer and update delegates (the object is aligned so that they fill its second
+// cache line), and its header only where a virtual call or the garbage test reads it.
+[[gnu::always_inline]] inline void PrefetchEvent(const FQuelvanTweenEventState& S)
+{
+    const char* Bytes = reinterpret_cast<const char*>(S.Event);
+    __builtin_prefetch(Bytes + 64);
+    if (S.FrameKind != uint8(ETweenFrameKind::BaseUpdate) && !IsMoveKind(ETweenFrameKind(S.FrameKind)))
+    {
+        __builtin_prefetch(Bytes);
+    }
+}
+
+// A move's parameters: the target's weak pointer, the transform parameters and the hit a write resets.
+[[gnu::always_inline]] inline void PrefetchMoveParameters(const FQuelvanTweenEventState& S)
+{
+    if (S.FrameKind == uint8(ETweenFrameKind::ActorMove))
+    {
+        PrefetchObject(MoveParameters<UQuelvanTweenActorMoveFromToEvent>(S));
+    }
+    else if (S.FrameKind == uint8(ETweenFrameKind::SceneComponentMove))
+    {
+        PrefetchObject(MoveParameters<UQuelvanTweenSceneComponentMoveFromToEvent>(S));
+    }
+}
+
+// The object a move writes: an actor (whose root the last step asks for), or a scene component.
+[[gnu::always_inline]] inline void PrefetchTarget(const FQuelvanTweenEventState& S)
+{
+    if (S.FrameKind == uint8(ETweenFrameKind::ActorMove))
+    {
+        if (const AActor* Actor =
+                MoveParameters<UQuelvanTweenActorMoveFromToEvent>(S).TweenTargetWeakPtr.Get(true))
+        {
+            PrefetchObject(*Actor);
+        }
+    }
+    else if (S.FrameKind == uint8(ETweenFrameKind::SceneComponentMove))
+    {
+        if (const USceneComponent* Component =
+                MoveParameters<UQuelvanTweenSceneComponentMoveFromToEvent>(S).TweenTargetWeakPtr.Get(true))
+        {
+            PrefetchObject(*Component);
+        }
+    }
+}
+
+[[gnu::always_inline]] inline void PrefetchRoot(const FQuelvanTweenEventState& S)
+{
+    if (S.FrameKind == uint8(ETweenFrameKind::ActorMove))
+    {
+        const AActor* Actor =
+            MoveParameters<UQuelvanTweenActorMoveFromToEvent>(S).TweenTargetWeakPtr.Get(true);
+        if (const USceneComponent* Root = Actor ? Actor->GetRootComponent() : nullptr)
+        {
+            PrefetchObject(*Root);
+        }
+    }
+}
+
+// Kind, state, pause and freeze of a tween, which stand together in its state.
+uint32 FrameWord(const FQuelvanTweenEventState& S)
+{
+    uint32 Word;
+    std::memcpy(&Word, &S.FrameKind, sizeof(Word));
+    return Word;
+}
+
+// The frame word of a running tween of the kind, neither paused nor frozen.
+constexpr uint32 RunningFrameWord(ETweenFrameKind Kind)
+{
+    return std::bit_cast<uint32>(std::array<uint8, 4>{uint8(Kind), 1, 0, 0});
+}
+
 } // namespace
+
+void AQuelvanTweenSystem::NoteStateOfGarbage(FQuelvanTweenEventState& Slot)
+{
+    if (Slot.FrameKind != uint8(ETweenFrameKind::Removed))
+    {
+        Slot.FrameKind = uint8(ETweenFrameKind::Garbage);
+    }
+}
 
 void AQuelvanTweenSystem::ProcessTweenEvents(float DeltaSeconds)
 {
-    // The walk of ForEachTweenEvent over the states alone (each names its event and how to step it), with
-    // the next events' memory requested ahead of time. The array does not move during a walk.
-    constexpr size_t Ahead = 16;
     ++MapWalkDepth;
-    const size_t Count = TweenEventStates.size();
-    FQuelvanTweenEventState* const States = TweenEventStates.data();
-    for (size_t I = 0; I < Count; ++I)
+    if (bStatesHaveMoves)
     {
-        if (I + Ahead < Count)
-        {
-            PrefetchTweenEvent(States[I + Ahead].Event);
-        }
-        FQuelvanTweenEventState& S = States[I];
-        const ETweenFrameKind Kind = ETweenFrameKind(S.FrameKind);
-        if (Kind == ETweenFrameKind::Removed)
-        {
-            continue;
-        }
-        UQuelvanTweenEvent* Event = S.Event;
-        if (Event->IsGarbage())
-        {
-            // Destroyed behind the system's back: it can never be ticked again.
-            RemoveEntryAt(I);
-            continue;
-        }
-        const auto StateOf = [&S]() -> FQuelvanTweenEventState& { return S; };
-        // The value kinds first: they are the many.
-        if (Kind == ETweenFrameKind::BaseUpdate)
-        {
-            // Inlined, so that the broadcast's head binding is called straight from the pass.
-            Event->StepTween(
-                StateOf,
-                DeltaSeconds, [Event]() __attribute__((always_inline)) { Event->BroadcastUpdate(); });
-            continue;
-        }
-        switch (Kind)
-        {
-        case ETweenFrameKind::ActorMove:
-            Event->StepTween(StateOf, DeltaSeconds, DirectUpdate<UQuelvanTweenActorMoveFromToEvent>(Event));
-            break;
-        case ETweenFrameKind::SceneComponentMove:
-            Event->StepTween(StateOf, DeltaSeconds,
-                             DirectUpdate<UQuelvanTweenSceneComponentMoveFromToEvent>(Event));
-            break;
-        case ETweenFrameKind::KindUpdate:
-            Event->StepTween(StateOf, DeltaSeconds, [Event] { Event->TweenUpdate(); });
-            break;
-        default:
-            Event->ProcessTick(DeltaSeconds);
-            break;
-        }
+        StepTweenEvents<true>(DeltaSeconds);
+    }
+    else
+    {
+        StepTweenEvents<false>(DeltaSeconds);
     }
     if (--MapWalkDepth == 0)
     {
         CompactMap();
+    }
+}
+
+template <bool bPrefetchTargets> void AQuelvanTweenSystem::StepTweenEvents(float DeltaSeconds)
+{
+    // The walk of ForEachTweenEvent over the states alone (each names its event and how to step it, and
+    // tells whether the event became garbage), with the next events' memory requested ahead of time. The
+    // array does not move during a walk.
+    const size_t Count = TweenEventStates.size();
+    FQuelvanTweenEventState* const States = TweenEventStates.data();
+    const auto Step = [ this, States, DeltaSeconds ](size_t I) __attribute__((always_inline))
+    {
+        // Running tweens of the value kinds first (they are the many), then of the moves: one comparison
+        // stands for the tests of the state, pause and freeze. Every other case is stepped out of line.
+        FQuelvanTweenEventState& S = States[I];
+        UQuelvanTweenEvent* Event = S.Event;
+        const auto StateOf = [&S]() -> FQuelvanTweenEventState& { return S; };
+        const uint32 Word = FrameWord(S);
+        if (Word == RunningFrameWord(ETweenFrameKind::BaseUpdate))
+        {
+            // Inlined, so that the broadcast's head binding is called straight from the pass.
+            Event->StepRunningTween(
+                StateOf,
+                DeltaSeconds, [Event]() __attribute__((always_inline)) { Event->BroadcastUpdate(); });
+            return;
+        }
+        if constexpr (bPrefetchTargets)
+        {
+            if (Word == RunningFrameWord(ETweenFrameKind::ActorMove))
+            {
+                Event->StepRunningTween(StateOf, DeltaSeconds,
+                                        DirectUpdate<UQuelvanTweenActorMoveFromToEvent>(Event));
+                return;
+            }
+            if (Word == RunningFrameWord(ETweenFrameKind::SceneComponentMove))
+            {
+                Event->StepRunningTween(StateOf, DeltaSeconds,
+                                        DirectUpdate<UQuelvanTweenSceneComponentMoveFromToEvent>(Event));
+                return;
+            }
+        }
+        StepTweenEventAt(I, DeltaSeconds);
+    };
+    // Up to EventAhead from the end every step ahead stays inside the array; the last tweens test theirs.
+    const size_t Ahead = Count > EventAhead ? Count - EventAhead : 0;
+    size_t I = 0;
+    for (; I < Ahead; ++I)
+    {
+        PrefetchEvent(States[I + EventAhead]);
+        if constexpr (bPrefetchTargets)
+        {
+            PrefetchMoveParameters(States[I + ParametersAhead]);
+            PrefetchTarget(States[I + TargetAhead]);
+            PrefetchRoot(States[I + RootAhead]);
+        }
+        Step(I);
+    }
+    for (; I < Count; ++I)
+    {
+        if constexpr (bPrefetchTargets)
+        {
+            if (I + ParametersAhead < Count)
+            {
+                PrefetchMoveParameters(States[I + ParametersAhead]);
+            }
+            if (I + TargetAhead < Count)
+            {
+                PrefetchTarget(States[I + TargetAhead]);
+            }
+            if (I + RootAhead < Count)
+            {
+                PrefetchRoot(States[I + RootAhead]);
+            }
+        }
+        Step(I);
+    }
+}
+
+void AQuelvanTweenSystem::StepTweenEventAt(size_t Index, float DeltaSeconds)
+{
+    FQuelvanTweenEventState& S = TweenEventStates[Index];
+    UQuelvanTweenEvent* Event = S.Event;
+    const auto StateOf = [&S]() -> FQuelvanTweenEventState& { return S; };
+    switch (ETweenFrameKind(S.FrameKind))
+    {
+    case ETweenFrameKind::BaseUpdate:
+        Event->StepTween(StateOf, DeltaSeconds, [Event] { Event->BroadcastUpdate(); });
+        break;
+    case ETweenFrameKind::ActorMove:
+        Event->StepTween(StateOf, DeltaSeconds, DirectUpdate<UQuelvanTweenActorMoveFromToEvent>(Event));
+        break;
+    case ETweenFrameKind::SceneComponentMove:
+        Event->StepTween(StateOf, DeltaSeconds,
+                         DirectUpdate<UQuelvanTweenSceneComponentMoveFromToEvent>(Event));
+        break;
+    case ETweenFrameKind::KindUpdate:
+        Event->StepTween(StateOf, DeltaSeconds, [Event] { Event->TweenUpdate(); });
+        break;
+    case ETweenFrameKind::ProcessTick:
+        // Its state may be in another system's array, which its mark went to: asked directly.
+        if (Event->IsGarbage())
+        {
+            RemoveEntryAt(Index);
+            break;
+        }
+        Event->ProcessTick(DeltaSeconds);
+        break;
+    case ETweenFrameKind::Garbage:
+        // Destroyed behind the system's back: it can never be ticked again.
+        RemoveEntryAt(Index);
+        break;
+    case ETweenFrameKind::Removed:
+        break;
     }
 }
 
@@ -453,6 +632,7 @@ void AQuelvanTweenSystem::TakeState(size_t Index)
     Slot = Event->OwnState;
     Slot.Event = Event;
     Slot.FrameKind = uint8(FrameKindOf(*Event));
+    bStatesHaveMoves = bStatesHaveMoves || IsMoveKind(ETweenFrameKind(Slot.FrameKind));
     Event->State = &Slot;
     Event->CopyFrameParameters();
 }
@@ -510,6 +690,7 @@ void AQuelvanTweenSystem::CompactMap()
         return;
     }
     bMapHasHoles = false;
+    bStatesHaveMoves = false;
     size_t Kept = 0;
     for (size_t I = 0; I < TweenEventMap.size(); ++I)
     {
@@ -518,6 +699,7 @@ void AQuelvanTweenSystem::CompactMap()
             GiveStateBack(I);
             continue;
         }
+        bStatesHaveMoves = bStatesHaveMoves || IsMoveKind(ETweenFrameKind(TweenEventStates[I].FrameKind));
         if (Kept != I)
         {
             FTweenEventEntry& Entry = TweenEventMap[Kept];

@@ -24,6 +24,11 @@ using FQuelvanTweenEventMap = std::vector<std::pair<FName, TObjectPtr<UQuelvanTw
 // state there) until the outermost walk ends. An event leaving the map takes its state back. An event
 // already in another system's map when it enters this one keeps its state there and is ticked through
 // its ProcessTick.
+//
+// An event marked as garbage behind the system's back is dropped when a walk meets it. The pass sees it
+// in the event's slot, which the event marks when it becomes garbage, so it reads no event's object
+// header; only events stepped through their ProcessTick (their state elsewhere, or a class of its own)
+// are asked directly.
 class AQuelvanTweenSystem : public AInfo
 {
     DECLARE_UCLASS(AQuelvanTweenSystem, AInfo, "/Script/QuelvanTween")
@@ -371,9 +376,15 @@ private:
         TObjectPtr<UQuelvanTweenEvent> Event;
     };
 
+    // The event whose state this slot holds was marked as garbage: the pass drops it when it gets there.
+    static void NoteStateOfGarbage(FQuelvanTweenEventState& Slot);
     // Visits each live event of the map in order; events removed during the walk are skipped.
     template <typename Fn> void ForEachTweenEvent(Fn&& Visit);
     void ProcessTweenEvents(float DeltaSeconds);
+    // The pass over the states; with bPrefetchTargets it also asks for the moves' targets ahead.
+    template <bool bPrefetchTargets> void StepTweenEvents(float DeltaSeconds);
+    // The pass's step of a tween that is not a running one of the kinds it steps in line.
+    [[gnu::noinline]] void StepTweenEventAt(size_t Index, float DeltaSeconds);
     template <typename Fn> void ForEachTweenEventOfTarget(UObject* pTweenTarget, Fn&& Visit);
     void AddToMap(UQuelvanTweenEvent* Event);
     // Moves the entry's event's state into its slot (when the event has it), or gives it back.
@@ -393,6 +404,9 @@ private:
     int32 MapWalkDepth = 0;
     bool bMapHasHoles = false;
     bool bInTweenTick = false;
+    // Some state of the array is a move's (kept until a compaction finds none): the pass then asks for
+    // the targets' memory ahead, which the other kinds do not need.
+    bool bStatesHaveMoves = false;
 
     std::vector<TObjectPtr<UQuelvanTweenEvent>> PendingKillTweenEvenList;
     std::vector<TObjectPtr<UQuelvanTweenEvent>> PendingAddTweenEvenList;

@@ -3,6 +3,7 @@
 #include "object/Object.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -110,7 +111,7 @@ public:
         FindBinding(
             [&](FBinding& B)
             {
-                if (!B.bRemoved && B.bTied && B.FunctionId == Id && B.Object.Get(true) == Target)
+                if (!B.Flags.bRemoved && B.Flags.bTied && B.FunctionId == Id && B.Object.Get(true) == Target)
                 {
                     MarkRemoved(B);
                 }
@@ -123,8 +124,10 @@ public:
         const auto Id = DelegateDetail::FFunctionId::Of(Fn);
         const UObject* Target = static_cast<const UObject*>(Object);
         return FindBinding(
-            [&](const FBinding& B)
-            { return !B.bRemoved && B.bTied && B.FunctionId == Id && B.Object.Get(true) == Target; });
+            [&](const FBinding& B) {
+                return !B.Flags.bRemoved && B.Flags.bTied && B.FunctionId == Id &&
+                       B.Object.Get(true) == Target;
+            });
     }
 
     bool Remove(FDelegateHandle Handle)
@@ -133,7 +136,7 @@ public:
         FindBinding(
             [&](FBinding& B)
             {
-                if (!B.bRemoved && B.Handle == Handle)
+                if (!B.Flags.bRemoved && B.Handle == Handle)
                 {
                     MarkRemoved(B);
                     bFound = true;
@@ -150,7 +153,7 @@ public:
         FindBinding(
             [&](FBinding& B)
             {
-                if (!B.bRemoved && B.bTied && B.Object.Get(true) == Object)
+                if (!B.Flags.bRemoved && B.Flags.bTied && B.Object.Get(true) == Object)
                 {
                     MarkRemoved(B);
                 }
@@ -178,7 +181,7 @@ public:
         FindBinding(
             [this](FBinding& B)
             {
-                if (!B.bRemoved && B.bTied && !B.Object.IsValid())
+                if (!B.Flags.bRemoved && B.Flags.bTied && !B.Object.IsValid())
                 {
                     MarkRemoved(B);
                 }
@@ -207,15 +210,32 @@ public:
     bool IsBoundToObject(const UObject* Object) const
     {
         return FindBinding([Object](const FBinding& B)
-                           { return IsLive(B) && B.bTied && B.Object.Get() == Object; });
+                           { return IsLive(B) && B.Flags.bTied && B.Object.Get() == Object; });
     }
 
     // Inlined where it is called: an unbound delegate then costs one test there.
     [[gnu::always_inline]] void Broadcast(ArgTypes... Args) const
     {
-        // An unbound delegate costs one test; the first binding is called in place.
         FBinding* Head = HeadBinding();
-        if (Head && Head->bUsed)
+        if constexpr (bInlineFirst)
+        {
+            // A lone binding tied to no object (a lambda) is called in place without the walk, told by one
+            // comparison; only for the inline form, which is broadcast every frame from few places.
+            if (std::bit_cast<uint32>(Head->Flags) ==
+                std::bit_cast<uint32>(FBindingFlags{false, false, true, false}))
+            {
+                ++Head->BroadcastDepth;
+                Head->Function(Args...);
+                --Head->BroadcastDepth;
+                if (Head->bNeedsCompaction)
+                {
+                    Compact();
+                }
+                return;
+            }
+        }
+        // An unbound delegate costs one test; the first binding is called in place.
+        if (Head && Head->Flags.bUsed)
         {
             BroadcastBound(*Head, Args...);
         }
@@ -225,16 +245,22 @@ private:
     // The members a broadcast reads come first. The first binding of a delegate (its head) also keeps the
     // delegate's broadcast state, in what would otherwise be padding, so that a broadcast of an inline
     // delegate reads one cache line.
+    // Together, so that the inline form tells a lone untied binding by one comparison.
+    struct FBindingFlags
+    {
+        bool bTied = false;
+        bool bRemoved = false;
+        // Head only: whether it holds a binding, whether others follow it.
+        bool bUsed = false;
+        bool bHasRest = false;
+    };
+    static_assert(sizeof(FBindingFlags) == sizeof(uint32));
     struct FBinding
     {
         FFunction Function;
         FWeakObjectPtr Object;
-        bool bTied = false;
-        bool bRemoved = false;
-        // Head only: whether it holds a binding, whether others follow it, whether removed bindings wait to
-        // be dropped, and how many broadcasts run.
-        bool bUsed = false;
-        bool bHasRest = false;
+        FBindingFlags Flags;
+        // Head only: whether removed bindings wait to be dropped, and how many broadcasts run.
         bool bNeedsCompaction = false;
         int16 BroadcastDepth = 0;
         FDelegateHandle Handle;
@@ -256,7 +282,7 @@ private:
     void BroadcastBound(FBinding& Head, ArgTypes... Args) const
     {
         // The bindings present now: those added by a handler wait for the next broadcast.
-        FBindings* Rest = Head.bHasRest ? &List->Rest : nullptr;
+        FBindings* Rest = Head.Flags.bHasRest ? &List->Rest : nullptr;
         const size_t Count = Rest ? Rest->size() : 0;
         ++Head.BroadcastDepth;
         Call(Head, Args...);
@@ -273,11 +299,11 @@ private:
 
     void Call(FBinding& B, ArgTypes... Args) const
     {
-        if (B.bRemoved)
+        if (B.Flags.bRemoved)
         {
             return;
         }
-        if (B.bTied && !B.Object.IsValid())
+        if (B.Flags.bTied && !B.Object.IsValid())
         {
             MarkRemoved(B);
             return;
@@ -291,7 +317,7 @@ private:
         FBinding B;
         B.Function = std::move(Fn);
         B.Object = Object;
-        B.bTied = bTied;
+        B.Flags.bTied = bTied;
         B.FunctionId = Id;
         B.Handle = FDelegateHandle::Generate();
         const FDelegateHandle Handle = B.Handle;
@@ -301,8 +327,8 @@ private:
 
     void Append(FBinding&& B)
     {
-        B.bUsed = false;
-        B.bHasRest = false;
+        B.Flags.bUsed = false;
+        B.Flags.bHasRest = false;
         B.bNeedsCompaction = false;
         B.BroadcastDepth = 0;
         if (!bInlineFirst && !List)
@@ -312,10 +338,10 @@ private:
         // The head is in use whenever any binding exists (no broadcast runs otherwise), so it always holds
         // the earliest.
         FBinding& First = *HeadBinding();
-        if (!First.bUsed)
+        if (!First.Flags.bUsed)
         {
             First = std::move(B);
-            First.bUsed = true;
+            First.Flags.bUsed = true;
             return;
         }
         if (!List)
@@ -323,7 +349,7 @@ private:
             List = std::make_unique<FBindingList>();
         }
         List->Rest.push_back(std::make_unique<FBinding>(std::move(B)));
-        First.bHasRest = true;
+        First.Flags.bHasRest = true;
     }
 
     void CopyFrom(const TMulticastDelegate& Other)
@@ -339,7 +365,10 @@ private:
             });
     }
 
-    static bool IsLive(const FBinding& B) { return !B.bRemoved && (!B.bTied || B.Object.IsValid()); }
+    static bool IsLive(const FBinding& B)
+    {
+        return !B.Flags.bRemoved && (!B.Flags.bTied || B.Object.IsValid());
+    }
 
     FBinding* HeadBinding() const
     {
@@ -357,7 +386,7 @@ private:
     template <typename Fn> bool FindBinding(Fn&& Visit) const
     {
         FBinding* First = HeadBinding();
-        if (!First || !First->bUsed)
+        if (!First || !First->Flags.bUsed)
         {
             return false;
         }
@@ -380,7 +409,7 @@ private:
 
     void MarkRemoved(FBinding& B) const
     {
-        B.bRemoved = true;
+        B.Flags.bRemoved = true;
         HeadBinding()->bNeedsCompaction = true;
     }
 
@@ -395,23 +424,23 @@ private:
         First->bNeedsCompaction = false;
         if (List)
         {
-            std::erase_if(List->Rest, [](const std::unique_ptr<FBinding>& B) { return B->bRemoved; });
+            std::erase_if(List->Rest, [](const std::unique_ptr<FBinding>& B) { return B->Flags.bRemoved; });
         }
-        if (First->bRemoved)
+        if (First->Flags.bRemoved)
         {
             // The earliest of the others moves up, so the head stays the first binding.
             if (List && !List->Rest.empty())
             {
                 *First = std::move(*List->Rest.front());
                 List->Rest.erase(List->Rest.begin());
-                First->bUsed = true;
+                First->Flags.bUsed = true;
             }
             else
             {
                 *First = FBinding();
             }
         }
-        First->bHasRest = List && !List->Rest.empty();
+        First->Flags.bHasRest = List && !List->Rest.empty();
     }
 
     using FBindings = std::vector<std::unique_ptr<FBinding>>;

@@ -307,6 +307,7 @@ void UObject::MarkAsGarbage()
     bGarbage = true;
     // A destroyed object gives its name back at once.
     ReleaseName();
+    MarkedAsGarbage();
 }
 
 void UObject::RenewIdentity()

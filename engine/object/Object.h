@@ -159,6 +159,11 @@ public:
     // Object-system internals used by NewObject and the collector.
     void QueueForCollection();
 
+protected:
+    // Called once, at the end of the MarkAsGarbage that made the object garbage: for classes whose
+    // owners keep a note of it in storage of their own, where they need not touch the object to see it.
+    virtual void MarkedAsGarbage() {}
+
 private:
     friend class FObjectSystem;
     friend class UClass;

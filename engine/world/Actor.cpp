@@ -117,9 +117,22 @@ void AActor::MarkDestroyed()
     }
     if (ULevel* Level = GetLevel())
     {
+        Level->RemoveTickingActor(this);
         Level->RemoveActor(this);
     }
     MarkAsGarbage();
+}
+
+void AActor::NoteTickRegistered(bool bComponentTick)
+{
+    bHasComponentTicks = bHasComponentTicks || bComponentTick;
+    if (!bInTickingList && !bActorIsBeingDestroyed)
+    {
+        if (ULevel* Level = GetLevel())
+        {
+            Level->AddTickingActor(this);
+        }
+    }
 }
 
 void AActor::SetActorTickEnabled(bool bEnabled)
@@ -157,6 +170,10 @@ void AActor::AddOwnedComponent(UActorComponent* Component)
         std::find(OwnedComponents.begin(), OwnedComponents.end(), Component) == OwnedComponents.end())
     {
         OwnedComponents.push_back(Component);
+        if (Component->PrimaryComponentTick.IsTickFunctionRegistered())
+        {
+            NoteTickRegistered(true);
+        }
     }
 }
 
@@ -394,6 +411,10 @@ void AActor::PostSpawnInitialize(const FTransform* SpawnTransform, AActor* InOwn
         RootComponent->SetWorldLocationAndRotation(SpawnTransform->GetLocation(), SpawnTransform->Rotator());
     }
     PrimaryActorTick.RegisterTickFunction(World);
+    if (PrimaryActorTick.IsTickFunctionRegistered())
+    {
+        NoteTickRegistered(false);
+    }
     PreInitializeComponents();
     if (bActorIsBeingDestroyed)
     {
@@ -452,21 +473,28 @@ void AActor::RouteEndPlay(const EEndPlayReason::Type EndPlayReason)
 
 void AActor::TickActorAndComponents(float DilatedDeltaSeconds, uint64 FrameSerial, bool bPaused)
 {
+    // Held while it ticks: a tick that destroys its actor drops the level's hold, and may collect.
     const TObjectPtr<AActor> KeepAlive(this);
     const float DeltaSeconds = DilatedDeltaSeconds * CustomTimeDilation;
     if (PrimaryActorTick.CanTickThisFrame(FrameSerial, bPaused))
     {
         Tick(DeltaSeconds);
     }
-    // Components made during this frame wait for the next one; removed ones leave a null slot.
+    if (!bHasComponentTicks)
+    {
+        return;
+    }
+    // Components made during this frame wait for the next one; removed ones leave a null slot. Only a
+    // component that ticks is held, for the length of its tick.
     ++ComponentWalkDepth;
     const size_t Count = OwnedComponents.size();
     for (size_t I = 0; I < Count && !bActorIsBeingDestroyed; ++I)
     {
-        const TObjectPtr<UActorComponent> Component = OwnedComponents[I];
+        UActorComponent* Component = OwnedComponents[I].Get();
         if (Component && !Component->IsBeingDestroyed() &&
             Component->PrimaryComponentTick.CanTickThisFrame(FrameSerial, bPaused))
         {
+            const TObjectPtr<UActorComponent> KeepComponent(Component);
             Component->TickComponent(DeltaSeconds, LEVELTICK_All, &Component->PrimaryComponentTick);
         }
     }

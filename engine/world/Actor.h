@@ -163,9 +163,13 @@ public:
     void DispatchBeginPlay();
     void RouteEndPlay(const EEndPlayReason::Type EndPlayReason);
     void TickActorAndComponents(float DilatedDeltaSeconds, uint64 FrameSerial, bool bPaused);
+    // A tick of this actor (or, with bComponentTick, of a component in its list) was registered: the
+    // level's frame walks the actor from the next frame on, until it is destroyed.
+    void NoteTickRegistered(bool bComponentTick);
 
 private:
     friend class UWorld;
+    friend class ULevel;
     enum class EBeginPlayState : uint8
     {
         HasNotBegunPlay,
@@ -180,8 +184,14 @@ private:
     TWeakObjectPtr<AActor> Owner;
     TWeakObjectPtr<UChildActorComponent> ParentComponent;
     EBeginPlayState BeginPlayState = EBeginPlayState::HasNotBegunPlay;
+    // Where the actor stands in its level's spawn order; 0 for an actor never placed in a level.
+    uint64 SpawnSerial = 0;
     int32 ComponentWalkDepth = 0;
     bool bComponentsHaveHoles = false;
+    // Some component of the list has had its tick registered: only then does the frame walk them.
+    bool bHasComponentTicks = false;
+    // In its level's list of ticking actors (or waiting to enter it).
+    bool bInTickingList = false;
     bool bActorInitialized = false;
     bool bActorIsBeingDestroyed = false;
     bool bActorEndedPlay = false;

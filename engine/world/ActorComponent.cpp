@@ -45,6 +45,10 @@ void UActorComponent::RegisterComponentWithWorld(UWorld* InWorld)
     bRegistered = true;
     OnRegister();
     PrimaryComponentTick.RegisterTickFunction(InWorld);
+    if (Owner && PrimaryComponentTick.IsTickFunctionRegistered())
+    {
+        Owner->NoteTickRegistered(true);
+    }
     // A component registered on an actor that is already playing catches up at once.
     if (Owner && Owner->HasActorBegunPlay() && !bIsBeingDestroyed)
     {

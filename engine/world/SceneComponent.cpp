@@ -4,12 +4,8 @@
 
 #include <algorithm>
 
-bool USceneComponent::CheckStaticMobilityAndWarn()
+bool USceneComponent::RefuseStaticMove()
 {
-    if (Mobility != EComponentMobility::Static || !IsRegistered())
-    {
-        return true;
-    }
     if (!bWarnedStaticMove)
     {
         bWarnedStaticMove = true;
@@ -24,7 +20,7 @@ bool USceneComponent::SweepComponent(const FVector& /*Start*/, const FVector& /*
     return false;
 }
 
-void USceneComponent::MoveToRelative(FVector NewLocation, const FRotator& NewRotation, bool bTranslating,
+void USceneComponent::MoveToRelative(FVector NewLocation, const FRotator* NewRotation, bool bTranslating,
                                      bool bSweep, FHitResult* OutSweepHitResult)
 {
     if (bTranslating && OutSweepHitResult)
@@ -35,9 +31,10 @@ void USceneComponent::MoveToRelative(FVector NewLocation, const FRotator& NewRot
     {
         return;
     }
+    // Looked up once for the sweep and the update: nothing in between can take it away.
+    const USceneComponent* Parent = GetLiveAttachParent();
     if (bTranslating && bSweep)
     {
-        const USceneComponent* Parent = AttachParent.Get();
         const FVector Start = GetComponentLocation();
         const FVector End = Parent ? Parent->ComponentToWorld.TransformPosition(NewLocation) : NewLocation;
         FHitResult Hit;
@@ -53,24 +50,24 @@ void USceneComponent::MoveToRelative(FVector NewLocation, const FRotator& NewRot
         }
     }
     RelativeLocation = NewLocation;
-    if (!(RelativeRotation == NewRotation))
+    if (NewRotation && !(RelativeRotation == *NewRotation))
     {
-        RelativeRotation = NewRotation;
-        RelativeRotationQuat = NewRotation.Quaternion();
+        RelativeRotation = *NewRotation;
+        RelativeRotationQuat = NewRotation->Quaternion();
     }
-    UpdateComponentToWorld();
+    UpdateComponentToWorldUnder(Parent);
 }
 
 void USceneComponent::SetRelativeLocation(const FVector& NewLocation, bool bSweep,
                                           FHitResult* OutSweepHitResult, ETeleportType /*Teleport*/)
 {
-    MoveToRelative(NewLocation, RelativeRotation, true, bSweep, OutSweepHitResult);
+    MoveToRelative(NewLocation, nullptr, true, bSweep, OutSweepHitResult);
 }
 
 void USceneComponent::SetRelativeRotation(const FRotator& NewRotation, bool /*bSweep*/,
                                           FHitResult* /*OutSweepHitResult*/, ETeleportType /*Teleport*/)
 {
-    MoveToRelative(RelativeLocation, NewRotation, false, false, nullptr);
+    MoveToRelative(RelativeLocation, &NewRotation, false, false, nullptr);
 }
 
 void USceneComponent::SetRelativeScale3D(const FVector& NewScale3D)
@@ -87,15 +84,20 @@ void USceneComponent::SetRelativeLocationAndRotation(const FVector& NewLocation,
                                                      bool bSweep, FHitResult* OutSweepHitResult,
                                                      ETeleportType /*Teleport*/)
 {
-    MoveToRelative(NewLocation, NewRotation, true, bSweep, OutSweepHitResult);
+    MoveToRelative(NewLocation, &NewRotation, true, bSweep, OutSweepHitResult);
 }
 
 void USceneComponent::SetRelativeLocationAndRotation(const FVector& NewLocation, const FQuat& NewRotation,
                                                      bool bSweep, FHitResult* OutSweepHitResult,
                                                      ETeleportType /*Teleport*/)
 {
-    const FRotator Rotation = NewRotation == RelativeRotationQuat ? RelativeRotation : NewRotation.Rotator();
-    MoveToRelative(NewLocation, Rotation, true, bSweep, OutSweepHitResult);
+    if (NewRotation == RelativeRotationQuat)
+    {
+        MoveToRelative(NewLocation, nullptr, true, bSweep, OutSweepHitResult);
+        return;
+    }
+    const FRotator Rotation = NewRotation.Rotator();
+    MoveToRelative(NewLocation, &Rotation, true, bSweep, OutSweepHitResult);
 }
 
 void USceneComponent::SetRelativeTransform(const FTransform& NewTransform, bool bSweep,
@@ -106,58 +108,54 @@ void USceneComponent::SetRelativeTransform(const FTransform& NewTransform, bool 
     SetRelativeScale3D(NewTransform.GetScale3D());
 }
 
-FTransform USceneComponent::GetParentTransform() const
-{
-    const USceneComponent* Parent = AttachParent.Get();
-    return Parent ? Parent->GetComponentTransform() : FTransform::Identity;
-}
-
 void USceneComponent::SetWorldLocation(const FVector& NewLocation, bool bSweep, FHitResult* OutSweepHitResult,
                                        ETeleportType /*Teleport*/)
 {
+    const USceneComponent* Parent = GetLiveAttachParent();
     const FVector Relative =
-        AttachParent.Get() ? GetParentTransform().InverseTransformPosition(NewLocation) : NewLocation;
-    MoveToRelative(Relative, RelativeRotation, true, bSweep, OutSweepHitResult);
+        Parent ? Parent->ComponentToWorld.InverseTransformPosition(NewLocation) : NewLocation;
+    MoveToRelative(Relative, nullptr, true, bSweep, OutSweepHitResult);
 }
 
 void USceneComponent::SetWorldRotation(const FRotator& NewRotation, bool /*bSweep*/,
                                        FHitResult* /*OutSweepHitResult*/, ETeleportType /*Teleport*/)
 {
+    const USceneComponent* Parent = GetLiveAttachParent();
     const FRotator Relative =
-        AttachParent.Get() ? GetParentTransform().InverseTransformRotation(NewRotation.Quaternion()).Rotator()
-                           : NewRotation;
-    MoveToRelative(RelativeLocation, Relative, false, false, nullptr);
+        Parent ? Parent->ComponentToWorld.InverseTransformRotation(NewRotation.Quaternion()).Rotator()
+               : NewRotation;
+    MoveToRelative(RelativeLocation, &Relative, false, false, nullptr);
 }
 
 void USceneComponent::SetWorldScale3D(const FVector& NewScale)
 {
-    SetRelativeScale3D(AttachParent.Get() ? NewScale * GetParentTransform().GetScale3D().Reciprocal()
-                                          : NewScale);
+    const USceneComponent* Parent = GetLiveAttachParent();
+    SetRelativeScale3D(Parent ? NewScale * Parent->ComponentToWorld.GetScale3D().Reciprocal() : NewScale);
 }
 
 void USceneComponent::SetWorldLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation,
                                                   bool bSweep, FHitResult* OutSweepHitResult,
                                                   ETeleportType /*Teleport*/)
 {
-    if (AttachParent.Get())
+    if (const USceneComponent* Parent = GetLiveAttachParent())
     {
-        const FTransform Parent = GetParentTransform();
-        MoveToRelative(Parent.InverseTransformPosition(NewLocation),
-                       Parent.InverseTransformRotation(NewRotation.Quaternion()).Rotator(), true, bSweep,
+        const FTransform& ParentToWorld = Parent->ComponentToWorld;
+        const FRotator Relative = ParentToWorld.InverseTransformRotation(NewRotation.Quaternion()).Rotator();
+        MoveToRelative(ParentToWorld.InverseTransformPosition(NewLocation), &Relative, true, bSweep,
                        OutSweepHitResult);
     }
     else
     {
-        MoveToRelative(NewLocation, NewRotation, true, bSweep, OutSweepHitResult);
+        MoveToRelative(NewLocation, &NewRotation, true, bSweep, OutSweepHitResult);
     }
 }
 
 void USceneComponent::SetWorldTransform(const FTransform& NewTransform, bool bSweep,
                                         FHitResult* OutSweepHitResult, ETeleportType Teleport)
 {
-    if (AttachParent.Get())
+    if (const USceneComponent* Parent = GetLiveAttachParent())
     {
-        SetRelativeTransform(NewTransform.GetRelativeTransform(GetParentTransform()), bSweep,
+        SetRelativeTransform(NewTransform.GetRelativeTransform(Parent->ComponentToWorld), bSweep,
                              OutSweepHitResult, Teleport);
     }
     else
@@ -336,12 +334,20 @@ bool USceneComponent::IsAttachedTo(const USceneComponent* Component) const
 
 void USceneComponent::UpdateComponentToWorld()
 {
-    const USceneComponent* Parent = AttachParent.Get();
+    UpdateComponentToWorldUnder(GetLiveAttachParent());
+}
+
+void USceneComponent::UpdateComponentToWorldUnder(const USceneComponent* Parent)
+{
     ComponentToWorld = Parent ? GetRelativeTransform() * Parent->ComponentToWorld : GetRelativeTransform();
-    if (AttachChildren.empty())
+    if (!AttachChildren.empty())
     {
-        return;
+        UpdateAttachedSubtree();
     }
+}
+
+void USceneComponent::UpdateAttachedSubtree()
+{
     // Breadth first over the subtree with an explicit list, so a deep hierarchy cannot overflow the stack.
     std::vector<USceneComponent*> Pending;
     const auto AddChildren = [&Pending](const USceneComponent* Node)

@@ -112,14 +112,27 @@ protected:
     virtual bool SweepComponent(const FVector& Start, const FVector& End, FHitResult& OutHit) const;
 
 private:
-    // False (with one warning) for a registered Static component.
-    bool CheckStaticMobilityAndWarn();
+    // False (with one warning) for a registered Static component; the common answer is made inline.
+    bool CheckStaticMobilityAndWarn()
+    {
+        return Mobility != EComponentMobility::Static || !IsRegistered() || RefuseStaticMove();
+    }
+    // Warns once; always false.
+    bool RefuseStaticMove();
     // The one write behind every location and rotation setter; bTranslating tells whether the call took a
-    // location (only those reset the hit and sweep).
-    void MoveToRelative(FVector NewLocation, const FRotator& NewRotation, bool bTranslating, bool bSweep,
+    // location (only those reset the hit and sweep), a null NewRotation keeps the rotation as it is.
+    void MoveToRelative(FVector NewLocation, const FRotator* NewRotation, bool bTranslating, bool bSweep,
                         FHitResult* OutSweepHitResult);
+    // The attach parent; a component that was never attached (a root, say) does not look it up.
+    USceneComponent* GetLiveAttachParent() const
+    {
+        return AttachParent.IsExplicitlyNull() ? nullptr : AttachParent.Get();
+    }
+    void UpdateComponentToWorldUnder(const USceneComponent* Parent);
+    // The world transforms of the attached descendants, after this component's changed; kept apart so
+    // that a move without children stays small.
+    void UpdateAttachedSubtree();
     void SetParentInternal(USceneComponent* InParent, FName InSocketName);
-    FTransform GetParentTransform() const;
 
     FVector RelativeLocation = FVector::ZeroVector;
     FRotator RelativeRotation = FRotator::ZeroRotator;

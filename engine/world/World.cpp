@@ -99,7 +99,79 @@ std::vector<AActor*> ULevel::GetActors() const
 
 void ULevel::AddActor(AActor* Actor)
 {
+    Actor->SpawnSerial = ++NextSpawnSerial;
     Actors.push_back(Actor);
+}
+
+void ULevel::AddTickingActor(AActor* Actor)
+{
+    if (Actor->bInTickingList || Actor->SpawnSerial == 0)
+    {
+        return;
+    }
+    Actor->bInTickingList = true;
+    if (WalkDepth > 0)
+    {
+        PendingTickingActors.push_back(Actor);
+    }
+    else
+    {
+        InsertTickingActor(Actor);
+    }
+}
+
+void ULevel::InsertTickingActor(AActor* Actor)
+{
+    // Nearly always the newest actor, so this appends; a deferred spawn finished late goes in its place.
+    const auto It = std::upper_bound(TickingActors.begin(), TickingActors.end(), Actor->SpawnSerial,
+                                     [](uint64 Serial, const FTickingActor& Entry)
+                                     { return Serial < Entry.SpawnSerial; });
+    TickingActors.insert(It, FTickingActor{Actor, Actor->SpawnSerial});
+}
+
+void ULevel::RemoveTickingActor(AActor* Actor)
+{
+    if (!Actor->bInTickingList)
+    {
+        return;
+    }
+    Actor->bInTickingList = false;
+    const auto It = std::lower_bound(TickingActors.begin(), TickingActors.end(), Actor->SpawnSerial,
+                                     [](const FTickingActor& Entry, uint64 Serial)
+                                     { return Entry.SpawnSerial < Serial; });
+    if (It != TickingActors.end() && It->Actor == Actor)
+    {
+        if (WalkDepth > 0)
+        {
+            It->Actor = nullptr;
+            bTickingHasHoles = true;
+        }
+        else
+        {
+            TickingActors.erase(It);
+        }
+        return;
+    }
+    std::erase(PendingTickingActors, Actor);
+}
+
+void ULevel::ClearTickingActors()
+{
+    for (FTickingActor& Entry : TickingActors)
+    {
+        if (Entry.Actor)
+        {
+            Entry.Actor->bInTickingList = false;
+            Entry.Actor = nullptr;
+        }
+    }
+    for (AActor* Actor : PendingTickingActors)
+    {
+        Actor->bInTickingList = false;
+    }
+    PendingTickingActors.clear();
+    bTickingHasHoles = !TickingActors.empty();
+    Compact();
 }
 
 void ULevel::RemoveActor(AActor* Actor)
@@ -122,11 +194,25 @@ void ULevel::RemoveActor(AActor* Actor)
 
 void ULevel::Compact()
 {
-    if (WalkDepth == 0 && bHasHoles)
+    if (WalkDepth > 0)
+    {
+        return;
+    }
+    if (bHasHoles)
     {
         bHasHoles = false;
         std::erase_if(Actors, [](const TObjectPtr<AActor>& A) { return !A; });
     }
+    if (bTickingHasHoles)
+    {
+        bTickingHasHoles = false;
+        std::erase_if(TickingActors, [](const FTickingActor& Entry) { return !Entry.Actor; });
+    }
+    for (AActor* Actor : PendingTickingActors)
+    {
+        InsertTickingActor(Actor);
+    }
+    PendingTickingActors.clear();
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -204,6 +290,8 @@ void UWorld::DestroyWorld(bool bInformEngineOfWorld)
     }
     bIsTearingDown = true;
     ULevel* Level = PersistentLevel.Get();
+    // Nothing ticks any more; clearing the list at once spares each destroyed actor its removal.
+    Level->ClearTickingActors();
     ++Level->WalkDepth;
     for (size_t I = 0; I < Level->Actors.size(); ++I)
     {
@@ -260,13 +348,15 @@ void UWorld::Tick(ELevelTick /*TickType*/, float DeltaSeconds)
         TimeSeconds += Dilated;
     }
 
-    // Actors spawned during the frame first tick on the next one; destroyed ones leave a null slot.
+    // Only the actors with a tick; those that gain one during the frame join after it (their ticks
+    // could not run before the next frame anyway), destroyed ones leave a null slot. The list neither
+    // grows nor shrinks during the walk.
     ULevel* Level = PersistentLevel.Get();
     ++Level->WalkDepth;
-    const size_t Count = Level->Actors.size();
+    const size_t Count = Level->TickingActors.size();
     for (size_t I = 0; I < Count; ++I)
     {
-        const TObjectPtr<AActor> Actor = Level->Actors[I];
+        AActor* Actor = Level->TickingActors[I].Actor;
         if (Actor && !Actor->IsActorBeingDestroyed())
         {
             Actor->TickActorAndComponents(Dilated, FrameSerial, bPaused);

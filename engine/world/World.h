@@ -46,14 +46,35 @@ public:
 private:
     friend class UWorld;
     friend class AActor;
+    // An actor of the level, with its place in spawn order.
+    struct FTickingActor
+    {
+        AActor* Actor = nullptr;
+        uint64 SpawnSerial = 0;
+    };
     void AddActor(AActor* Actor);
     void RemoveActor(AActor* Actor);
+    // The frame walks the actor from now on (once the running walk ends) / no more.
+    void AddTickingActor(AActor* Actor);
+    void RemoveTickingActor(AActor* Actor);
+    void ClearTickingActors();
+    void InsertTickingActor(AActor* Actor);
+    // Closes the holes and enters the waiting ticking actors once no walk is running.
     void Compact();
 
     // Destroyed actors leave a null slot while the list is being walked; it is closed afterwards.
     std::vector<TObjectPtr<AActor>> Actors;
+    // The actors that have had a tick registered (their own or a component's) and are not destroyed, in
+    // spawn order: the frame walks these alone, so actors that never tick cost it nothing. Not held: an
+    // actor leaves the list when it is destroyed, which also drops the level's hold. During a walk a
+    // removal leaves a null actor (its serial stays, so the list stays sorted for the lookup) and an
+    // addition waits in PendingTickingActors: a tick registered during frame N first runs in N + 1.
+    std::vector<FTickingActor> TickingActors;
+    std::vector<AActor*> PendingTickingActors;
+    uint64 NextSpawnSerial = 0;
     int32 WalkDepth = 0;
     bool bHasHoles = false;
+    bool bTickingHasHoles = false;
 };
 
 // A world: its levels and their actors, its settings and its subsystems. Worlds made with

@@ -17,7 +17,17 @@ public:
     void OnPing() { ++Pings; }
     void OnValue(int32 V) { Value = V; }
     int32 Pings = 0;
+    // How often the object was told it became garbage, and whether it already was then.
+    int32 MarkedCount = 0;
+    bool bGarbageWhenMarked = false;
     static inline int32 DestroyedCount = 0;
+
+protected:
+    void MarkedAsGarbage() override
+    {
+        ++MarkedCount;
+        bGarbageWhenMarked = IsGarbage();
+    }
 };
 
 class UTestDerived : public UTestThing
@@ -171,6 +181,18 @@ TEST(ObjectTest, WeakPointersDieWithGarbageAndCompareEqualWhenBothDead)
     EXPECT_EQ(A->Value, 1);
     A = nullptr;
     B = nullptr;
+    CollectGarbage();
+}
+
+TEST(ObjectTest, AnObjectIsToldOnceThatItBecameGarbage)
+{
+    TObjectPtr<UTestThing> A = NewObject<UTestThing>();
+    EXPECT_EQ(A->MarkedCount, 0);
+    A->MarkAsGarbage();
+    A->MarkAsGarbage();
+    EXPECT_EQ(A->MarkedCount, 1);
+    EXPECT_TRUE(A->bGarbageWhenMarked);
+    A = nullptr;
     CollectGarbage();
 }
 
@@ -342,6 +364,33 @@ TEST(DelegateTest, HandlersMayChangeBindingsDuringABroadcast)
     Calls.clear();
     Delegate.Broadcast();
     EXPECT_EQ(std::string(Calls.begin(), Calls.end()), "cn");
+}
+
+// A lone lambda binding, which the inline form calls without walking the list, may still change the
+// bindings from its own call: the same results as the ordinary form.
+TEST(DelegateTest, ALoneLambdaBindingMayChangeTheBindingsFromItsOwnCall)
+{
+    const auto Run = [](auto& Delegate)
+    {
+        std::string Calls;
+        FDelegateHandle First;
+        First = Delegate.AddLambda(
+            [&]
+            {
+                Calls += 'a';
+                Delegate.AddLambda([&] { Calls += 'n'; }); // not called by this broadcast
+                Delegate.Remove(First);                    // dropped once the broadcast ends
+                Delegate.Broadcast();                      // calls only the new one
+            });
+        Delegate.Broadcast();
+        Calls += '|';
+        Delegate.Broadcast();
+        return Calls;
+    };
+    TMulticastDelegate<void()> Listed;
+    TMulticastDelegate<void(), true> Inline;
+    EXPECT_EQ(Run(Listed), "an|n");
+    EXPECT_EQ(Run(Inline), "an|n");
 }
 
 // A delegate that keeps its first binding in place behaves as one that keeps them all behind a pointer:

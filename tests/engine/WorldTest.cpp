@@ -103,6 +103,12 @@ public:
     std::function<void(ATestActor*)> OnBeginPlay;
 };
 
+// An actor without a tick of its own, whose components may tick.
+class ATestQuietActor : public AActor
+{
+    DECLARE_UCLASS(ATestQuietActor, AActor, "/Script/EngineTests")
+};
+
 class UTestAbstractActorHolder : public AActor
 {
     DECLARE_UCLASS_FLAGS(UTestAbstractActorHolder, AActor, "/Script/EngineTests", CLASS_Abstract)
@@ -302,6 +308,74 @@ TEST_F(WorldTest, TickChangesDuringAFrameTakeEffectOnTheNextFrame)
     EXPECT_EQ(std::count(Next.begin(), Next.end(), "C:Tick"), 0);
     EXPECT_EQ(std::count(Next.begin(), Next.end(), Spawned->GetName().ToUtf8() + ":Tick"), 1);
     EXPECT_EQ(World->GetActors().size(), 5u); // world settings, A, B, C and the spawned one
+}
+
+TEST_F(WorldTest, TicksGainedLateRunInSpawnOrderFromTheNextFrame)
+{
+    // Q never ticks until a component is registered on it; D is spawned first but finished last.
+    FActorSpawnParameters Deferred;
+    Deferred.Name = FName("D");
+    Deferred.bDeferConstruction = true;
+    ATestActor* D = World->SpawnActor<ATestActor>(Deferred);
+    ATestQuietActor* Q = World->SpawnActor<ATestQuietActor>();
+    ATestActor* A = Spawn("A");
+    TakeJournal();
+    FEngineLoop::Tick(0.1f);
+    EXPECT_EQ(TakeJournal(), (FJournal{"A:Tick", "Part:Tick"}));
+
+    UTestComponent* Late = nullptr;
+    A->OnTick = [&](ATestActor* Self)
+    {
+        Late = NewObject<UTestComponent>(Q, UTestComponent::StaticClass(), FName("Late"));
+        Late->RegisterComponent();
+        D->FinishSpawning(FTransform::Identity, true);
+        Self->OnTick = nullptr;
+    };
+    FEngineLoop::Tick(0.1f);
+    FJournal Ticks = TakeJournal();
+    std::erase_if(Ticks, [](const std::string& Line) { return !Line.ends_with(":Tick"); });
+    EXPECT_EQ(Ticks, (FJournal{"A:Tick", "Part:Tick"}));
+    FEngineLoop::Tick(0.1f);
+    Ticks = TakeJournal();
+    EXPECT_EQ(Ticks, (FJournal{"D:Tick", "Part:Tick", "Late:Tick", "A:Tick", "Part:Tick"}));
+    EXPECT_FLOAT_EQ(Late->LastDelta, 0.1f);
+}
+
+TEST_F(WorldTest, ActorsDestroyedOrCollectedDuringAFrameAreNotTickedAgain)
+{
+    ATestActor* Before = Spawn("Before");
+    ATestActor* A = Spawn("A");
+    ATestActor* After = Spawn("After");
+    TakeJournal();
+    // Spawned and destroyed within one frame; the others destroyed around the ticking one, which then
+    // destroys itself and collects garbage before the walk goes on.
+    A->OnTick = [&](ATestActor* Self)
+    {
+        World->SpawnActor<ATestActor>()->Destroy();
+        Before->Destroy();
+        After->Destroy();
+        Self->Destroy();
+        CollectGarbage();
+    };
+    FEngineLoop::Tick(0.1f);
+    FJournal Ticks = TakeJournal();
+    std::erase_if(Ticks, [](const std::string& Line) { return !Line.ends_with(":Tick"); });
+    EXPECT_EQ(Ticks, (FJournal{"Before:Tick", "Part:Tick", "A:Tick"}));
+    FEngineLoop::Tick(0.1f);
+    EXPECT_TRUE(TakeJournal().empty());
+    EXPECT_EQ(World->GetActors().size(), 1u); // the world settings
+
+    // A world destroyed by a tick ticks nothing more, that frame or later.
+    ATestActor* First = Spawn("First");
+    Spawn("Second");
+    First->OnTick = [this](ATestActor*) { World->DestroyWorld(); };
+    TakeJournal();
+    World->Tick(LEVELTICK_All, 0.1f);
+    Ticks = TakeJournal();
+    std::erase_if(Ticks, [](const std::string& Line) { return !Line.ends_with(":Tick"); });
+    EXPECT_EQ(Ticks, (FJournal{"First:Tick"}));
+    World->Tick(LEVELTICK_All, 0.1f);
+    EXPECT_TRUE(TakeJournal().empty());
 }
 
 TEST_F(WorldTest, AnActorMayDestroyItselfInItsOwnTickOrBeginPlay)

@@ -569,3 +569,101 @@ TEST_F(TweenSystemTest, SetTweenEventParamTakesEffectAtOnceAndTheLoopsValuesFoll
     Frames(2);
     EXPECT_TRUE(Actor->GetActorLocation().Equals(FVector(75.f, 0.f, 0.f), 1e-4f));
 }
+
+TEST_F(TweenSystemTest, AnEventMarkedAsGarbageBehindTheSystemsBackIsDroppedWhenThePassReachesIt)
+{
+    // A value tween, a move, a class of its own, and one that a second system also ticks (there through
+    // its ProcessTick); the first of the pass marks a later one from its update handler.
+    AQuelvanTweenSystem* Second = World->SpawnActor<AQuelvanTweenSystem>();
+    UQuelvanTweenFloatEvent* Marker = Hold(MakeFloat(System, "Marker", 4.f));
+    UQuelvanTweenFloatEvent* Value = Hold(MakeFloat(System, "Value", 4.f));
+    ATweenTestActor* Actor = SpawnActorAt(FVector::ZeroVector);
+    FQuelvanTweenEventActorMoveFromToParameters Move;
+    Move.TweenTargetWeakPtr = Actor;
+    Move.TweenEndList = {FVector(100.f, 0.f, 0.f)};
+    auto* Mover =
+        Hold(MakeKind<UQuelvanTweenActorMoveFromToEvent>(System, TweenParams("Mover", 4.f, 0), Move));
+    auto* Traced = Hold(MakeKind<UTracedFloatTweenEvent>(System, TweenParams("Traced", 4.f, 0),
+                                                         FQuelvanTweenEventFloatParameters()));
+    UQuelvanTweenFloatEvent* Shared = Hold(MakeFloat(System, "Shared", 4.f));
+    Second->AddTweenEvent(Shared);
+    bool bMarkShared = false;
+    Marker->OnTweenUpdateNative.AddLambda(
+        [&](UQuelvanTweenEvent*)
+        {
+            if (bMarkShared)
+            {
+                Shared->MarkAsGarbage();
+            }
+        });
+    Frames(3); // start, then two running ticks
+    const FVector Moved = Actor->GetActorLocation();
+    const float ValueDuration = Value->GetCurrentDuration();
+    const int32 TracedUpdates = Traced->Updates;
+
+    // Marked between frames: none of them is stepped again, and each leaves the map.
+    Value->MarkAsGarbage();
+    Mover->MarkAsGarbage();
+    Traced->MarkAsGarbage();
+    Frames(1);
+    EXPECT_EQ(Value->GetCurrentDuration(), ValueDuration);
+    EXPECT_EQ(Actor->GetActorLocation(), Moved);
+    EXPECT_EQ(Traced->Updates, TracedUpdates);
+    EXPECT_FALSE(InMap(Value));
+    EXPECT_FALSE(InMap(Mover));
+    EXPECT_FALSE(InMap(Traced));
+    EXPECT_TRUE(InMap(Shared));
+
+    // Marked during the pass, before either system reaches it: neither steps it, both drop it.
+    const float SharedDuration = Shared->GetCurrentDuration();
+    bMarkShared = true;
+    Frames(1);
+    EXPECT_EQ(Shared->GetCurrentDuration(), SharedDuration);
+    EXPECT_FALSE(InMap(Shared));
+    EXPECT_TRUE(Second->GetTweenEventMap().empty());
+    EXPECT_TRUE(InMap(Marker));
+    EXPECT_EQ(System->GetNumTweenEvent(), 1);
+}
+
+TEST_F(TweenSystemTest, MovesWhoseTargetsGoDuringThePassRunOnWithoutWriting)
+{
+    // Enough moves that the pass asks for the targets of later ones while it steps earlier ones; the
+    // first one's handler destroys every other target and collects them in the middle of the pass.
+    std::vector<ATweenTestActor*> Actors;
+    std::vector<UQuelvanTweenActorMoveFromToEvent*> Moves;
+    for (int32 I = 0; I < 24; ++I)
+    {
+        Actors.push_back(SpawnActorAt(FVector::ZeroVector));
+        FQuelvanTweenEventActorMoveFromToParameters Move;
+        Move.TweenTargetWeakPtr = Actors.back();
+        Move.TweenEndList = {FVector(100.f, 0.f, 0.f)};
+        const std::string Name = "Move" + std::to_string(I);
+        Moves.push_back(Hold(
+            MakeKind<UQuelvanTweenActorMoveFromToEvent>(System, TweenParams(Name.c_str(), 4.f, 0), Move)));
+    }
+    bool bDestroy = false;
+    Moves[0]->OnTweenUpdateNative.AddLambda(
+        [&](UQuelvanTweenEvent*)
+        {
+            if (bDestroy)
+            {
+                for (size_t I = 1; I < Actors.size(); ++I)
+                {
+                    Actors[I]->Destroy();
+                }
+                CollectGarbage();
+            }
+        });
+    Frames(3); // start, then two running ticks
+    EXPECT_TRUE(Actors[23]->GetActorLocation().Equals(FVector(6.25f, 0.f, 0.f), 1e-4f));
+    bDestroy = true;
+    Frames(1);
+    bDestroy = false;
+    Frames(1);
+    EXPECT_TRUE(Actors[0]->GetActorLocation().Equals(FVector(18.75f, 0.f, 0.f), 1e-4f));
+    for (UQuelvanTweenActorMoveFromToEvent* Move : Moves)
+    {
+        EXPECT_EQ(Move->GetCurrentDuration(), 1.f);
+        EXPECT_TRUE(InMap(Move));
+    }
+}
