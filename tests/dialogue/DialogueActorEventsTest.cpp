@@ -16,10 +16,7 @@ protected:
     void SetUp() override
     {
         DialogueTest::SetUp();
-        UQuelvanDialogueEvent::OnAnyDialogueEventPreStart.AddLambda([](UQuelvanDialogueEvent*)
-                                                                    { Note("Any.PreStart"); });
-        UQuelvanDialogueEvent::OnAnyDialogueEventStart.AddLambda([](UQuelvanDialogueEvent*)
-                                                                 { Note("Any.Start"); });
+        JournalAnyNotifications();
     }
 
     // Half a second: four frames of the fixture.
@@ -84,7 +81,7 @@ TEST_F(DialogueActorEventsTest, AFlipbookActorPlaysItsFlipbookAndHoldsTheEventUn
             Param.RenderTransform = FTransform(FVector(5.f, 0.f, 0.f));
             Param.bRenderTransform = true;
             Event = AddEvent<UQuelvanDialogueEventDisplayPaperFlipbookActor>(Scene, Param, true,
-                                                                                 CaptionParams(Scene));
+                                                                             CaptionParams(Scene));
             JournalNotifications(Event, "Flipbook");
             AddTestEvent(Scene, "After");
         });
@@ -158,8 +155,8 @@ TEST_F(DialogueActorEventsTest, PaperAssetsAreUsedOnlyWhenAlreadyInMemory)
                     Param.bSpriteColor = true;
                     Param.RenderTransform = FTransform(FVector(0.f, 7.f, 0.f));
                     Param.bRenderTransform = true;
-                    auto* Made = AddEvent<UQuelvanDialogueEventDisplayPaperSpriteActor>(
-                        Scene, Param, true, CaptionParams(Scene));
+                    auto* Made = AddEvent<UQuelvanDialogueEventDisplayPaperSpriteActor>(Scene, Param, true,
+                                                                                        CaptionParams(Scene));
                     JournalNotifications(Made, "Paper");
                     Event = Made;
                 }
@@ -348,7 +345,7 @@ TEST_F(DialogueActorEventsTest, HidingThroughThePendingActionUsesTheShowingPropa
                     Name, USkeletalMeshComponent::StaticClass());
                 Param.bVisibilityPropagateToChildren = bPropagate;
                 Event = AddEvent<UQuelvanDialogueEventDisplaySkeletalMeshActor>(Scene, Param, true,
-                                                                                    CaptionParams(Scene));
+                                                                                CaptionParams(Scene));
                 AddTestEvent(Scene, "Hold", 0);
             });
         ATestDialogueScene* Scene = PushAndSettle(Talk);
@@ -403,7 +400,7 @@ TEST_F(DialogueActorEventsTest, AnActorWithoutARootGetsItsAssetAndTransformSteps
             Mesh.AnimationAsset = Wave;
             Mesh.bRenderTransform = true;
             Events = {AddEvent<UQuelvanDialogueEventDisplayPaperFlipbookActor>(Scene, Flip, true,
-                                                                                   CaptionParams(Scene)),
+                                                                               CaptionParams(Scene)),
                       AddEvent<UQuelvanDialogueEventDisplaySkeletalMeshActor>(Scene, Mesh)};
             AddTestEvent(Scene, "Hold", 0);
         });

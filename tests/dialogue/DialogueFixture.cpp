@@ -28,6 +28,14 @@ void Note(const std::string& Entry)
     DialogueJournal().push_back(Entry);
 }
 
+void JournalAnyNotifications()
+{
+    UQuelvanDialogueEvent::OnAnyDialogueEventPreStart.AddLambda([](UQuelvanDialogueEvent*)
+                                                                { Note("Any.PreStart"); });
+    UQuelvanDialogueEvent::OnAnyDialogueEventStart.AddLambda([](UQuelvanDialogueEvent*)
+                                                             { Note("Any.Start"); });
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // The test event
 

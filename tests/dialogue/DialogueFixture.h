@@ -62,6 +62,8 @@ FJournal& DialogueJournal();
 // The journal so far, which is emptied.
 FJournal TakeDialogueJournal();
 void Note(const std::string& Entry);
+// Writes "Any.PreStart" and "Any.Start" to the journal as the process-wide notifications are broadcast.
+void JournalAnyNotifications();
 
 // A dialogue event for tests. Its ProcessTick: journal "<Label>.Tick"; in state 0 "<Label>.Display", the
 // common lists shown and state 1; in state 1 TryFinish; then OnTick, when set. Finish writes

@@ -15,10 +15,7 @@ protected:
     void SetUp() override
     {
         DialogueTest::SetUp();
-        UQuelvanDialogueEvent::OnAnyDialogueEventPreStart.AddLambda([](UQuelvanDialogueEvent*)
-                                                                    { Note("Any.PreStart"); });
-        UQuelvanDialogueEvent::OnAnyDialogueEventStart.AddLambda([](UQuelvanDialogueEvent*)
-                                                                 { Note("Any.Start"); });
+        JournalAnyNotifications();
         Menu = MakeDialogueSceneClass("Menu", [this](ATestDialogueScene& Scene)
                                       { MenuWait = AddTestEvent(Scene, "MenuWait", 0); });
     }
@@ -120,13 +117,13 @@ TEST_F(DialogueSceneEventsTest, AFinishedPushNoLongerHearsItsSceneComeBackToTop)
 {
     UQuelvanDialogueEventPushScene* Event = nullptr;
     UTestDialogueEvent* After = nullptr;
-    UClass* Talk = MakeDialogueSceneClass("PushOnce",
-                                          [&, this](ATestDialogueScene& Scene)
-                                          {
-                                              Event = AddEvent<UQuelvanDialogueEventPushScene>(
-                                                  Scene, PushParams(Menu));
-                                              After = AddTestEvent(Scene, "After", 0);
-                                          });
+    UClass* Talk =
+        MakeDialogueSceneClass("PushOnce",
+                               [&, this](ATestDialogueScene& Scene)
+                               {
+                                   Event = AddEvent<UQuelvanDialogueEventPushScene>(Scene, PushParams(Menu));
+                                   After = AddTestEvent(Scene, "After", 0);
+                               });
     ATestDialogueScene* Scene = Push(Talk);
     FramesUntil([this] { return MenuWait != nullptr; });
     ASSERT_TRUE(MenuWait);
@@ -287,15 +284,15 @@ TEST_F(DialogueSceneEventsTest, APopPopsTheDialoguesOwnScene)
 TEST_F(DialogueSceneEventsTest, WithASceneEventQueuedOrNoManagerNothingIsAskedFor)
 {
     UQuelvanDialogueEventPushScene* Event = nullptr;
-    UClass* Talk = MakeDialogueSceneClass("PushQueued",
-                                          [&Event, this](ATestDialogueScene& Scene)
-                                          {
-                                              AddTestEvent(Scene, "First", 0);
-                                              Event = AddEvent<UQuelvanDialogueEventPushScene>(
-                                                  Scene, PushParams(Menu));
-                                              Event->AddTag(FName("Push"));
-                                              JournalNotifications(Event, "Push");
-                                          });
+    UClass* Talk =
+        MakeDialogueSceneClass("PushQueued",
+                               [&Event, this](ATestDialogueScene& Scene)
+                               {
+                                   AddTestEvent(Scene, "First", 0);
+                                   Event = AddEvent<UQuelvanDialogueEventPushScene>(Scene, PushParams(Menu));
+                                   Event->AddTag(FName("Push"));
+                                   JournalNotifications(Event, "Push");
+                               });
     ATestDialogueScene* Scene = PushAndSettle(Talk);
     ASSERT_TRUE(Scene && Event);
 
