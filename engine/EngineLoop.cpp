@@ -59,11 +59,6 @@ bool FEngineLoop::HasPhaseStep(EFramePhase Phase)
     return bool(LoopState().Steps[size_t(Phase)]);
 }
 
-uint64 FEngineLoop::GetFrameCounter()
-{
-    return LoopState().FrameCounter;
-}
-
 double FEngineLoop::GetTimeSeconds()
 {
     return LoopState().TimeSeconds;
@@ -72,9 +67,4 @@ double FEngineLoop::GetTimeSeconds()
 bool FEngineLoop::IsPaused()
 {
     return LoopState().bPaused;
-}
-
-void FEngineLoop::SetPaused(bool bPaused)
-{
-    LoopState().bPaused = bPaused;
 }

@@ -25,10 +25,7 @@ public:
     static void Tick(float DeltaSeconds);
     static void SetPhaseStep(EFramePhase Phase, FPhaseStep Step);
     static bool HasPhaseStep(EFramePhase Phase);
-    // Frames completed since start.
-    static uint64 GetFrameCounter();
     // Seconds of frame time advanced since start (raw, not dilated).
     static double GetTimeSeconds();
     static bool IsPaused();
-    static void SetPaused(bool bPaused);
 };

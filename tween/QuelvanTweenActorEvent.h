@@ -118,10 +118,3 @@ public:
 
     std::optional<FLinearColor> CapturedTweenValue;
 };
-
-namespace QuelvanTween
-{
-// The deprecation warning of the rotator kinds' bShortestPath, in the "QuelvanTweenPlugin" log with its
-// notification. KindName starts the text ("QuelvanTweenActorRotatorFromToEvent").
-void WarnShortestPathDeprecated(const char* KindName, const UQuelvanTweenEvent& Event, const UObject* Target);
-} // namespace QuelvanTween

@@ -1,111 +1,50 @@
 #include "QuelvanTweenSceneComponentEvent.h"
 
-#include "QuelvanTweenActorEvent.h"
-#include "QuelvanTweenFunctionLibrary.h"
-#include "QuelvanTweenTargets.h"
+#include "QuelvanTweenTransformFromTo.h"
 
 using namespace QuelvanTween;
+
+using FComponentTarget = TTransformTarget<USceneComponent>;
 
 void UQuelvanTweenSceneComponentMoveFromToEvent::TweenStart()
 {
     Super::TweenStart();
-    USceneComponent* Target = TweenEventParamImpl.TweenTargetWeakPtr.Get();
-    if (Target)
-    {
-        Target->Mobility = EComponentMobility::Movable;
-    }
-    if (!CapturedTweenValue)
-    {
-        CapturedTweenValue = ComponentLocationInSpace(Target, SpaceOf(TweenEventParamImpl.TransformParam));
-    }
+    MakeMovable(TweenEventParamImpl.TweenTargetWeakPtr.Get());
+    CaptureFromTo(*this, FComponentTarget::Location);
 }
-
-namespace
-{
-// The values of the kinds for a target already looked up, so that an update looks it up once.
-FVector MoveValue(const UQuelvanTweenSceneComponentMoveFromToEvent& Event, const USceneComponent* Target)
-{
-    const auto& Params = Event.TweenEventParamImpl;
-    FVector Value = EvaluateTweenLoop<FVector>(Event, Params,
-                                               [&Event] { return CapturedOrZero(Event.CapturedTweenValue); });
-    HoldVector(Params.ConstraintType, ComponentLocationInSpace(Target, SpaceOf(Params.TransformParam)),
-               Value);
-    return Value;
-}
-
-FRotator RotatorValue(const UQuelvanTweenSceneComponentRotatorFromToEvent& Event,
-                      const USceneComponent* Target)
-{
-    const auto& Params = Event.TweenEventParamImpl;
-    FRotator Value = EvaluateTweenLoop<FRotator>(
-        Event, Params, [&Event] { return CapturedOrZero(Event.CapturedTweenValue); });
-    HoldRotator(Params.ConstraintType, ComponentRotationInSpace(Target, SpaceOf(Params.TransformParam)),
-                Value);
-    return Value;
-}
-} // namespace
 
 FVector UQuelvanTweenSceneComponentMoveFromToEvent::GetCurrentLerp() const
 {
-    return MoveValue(*this, TweenEventParamImpl.TweenTargetWeakPtr.Get());
+    return FromToValue(*this, TweenEventParamImpl.TweenTargetWeakPtr.Get(), FComponentTarget::Location);
 }
 
 void UQuelvanTweenSceneComponentMoveFromToEvent::TweenUpdate()
 {
     Super::TweenUpdate();
-    USceneComponent* Target = TweenEventParamImpl.TweenTargetWeakPtr.Get();
-    if (!Target)
-    {
-        return;
-    }
-    WriteComponentLocation(Target, MoveValue(*this, Target), TweenEventParamImpl.TransformParam);
-    UQuelvanTweenFunctionLibrary::ProcessCollision(this, TweenEventParamImpl.TransformParam);
+    UpdateFromTo(*this, FComponentTarget::Location, FComponentTarget::WriteLocation);
 }
 
 void UQuelvanTweenSceneComponentRotatorFromToEvent::TweenStart()
 {
     Super::TweenStart();
-    if (CapturedTweenValue)
-    {
-        return;
-    }
-    const USceneComponent* Target = TweenEventParamImpl.TweenTargetWeakPtr.Get();
-    CapturedTweenValue = ComponentRotationInSpace(Target, SpaceOf(TweenEventParamImpl.TransformParam));
-    if (TweenEventParamImpl.bShortestPath && !TweenEventParamImpl.bUseShortestPath)
-    {
-        WarnShortestPathDeprecated("QuelvanTweenSceneComponentRotatorFromToEvent", *this, Target);
-    }
-    if (TweenEventParamImpl.bShortestPath || TweenEventParamImpl.bUseShortestPath)
-    {
-        NormalizeRotatorLists(TweenEventParamImpl);
-    }
+    StartRotatorFromTo(*this, "QuelvanTweenSceneComponentRotatorFromToEvent");
 }
 
 FRotator UQuelvanTweenSceneComponentRotatorFromToEvent::GetCurrentLerp() const
 {
-    return RotatorValue(*this, TweenEventParamImpl.TweenTargetWeakPtr.Get());
+    return FromToValue(*this, TweenEventParamImpl.TweenTargetWeakPtr.Get(), FComponentTarget::Rotation);
 }
 
 void UQuelvanTweenSceneComponentRotatorFromToEvent::TweenUpdate()
 {
     Super::TweenUpdate();
-    USceneComponent* Target = TweenEventParamImpl.TweenTargetWeakPtr.Get();
-    if (!Target)
-    {
-        return;
-    }
-    WriteComponentRotation(Target, RotatorValue(*this, Target), TweenEventParamImpl.TransformParam);
-    UQuelvanTweenFunctionLibrary::ProcessCollision(this, TweenEventParamImpl.TransformParam);
+    UpdateFromTo(*this, FComponentTarget::Rotation, FComponentTarget::WriteRotation);
 }
 
 void UQuelvanTweenSceneComponentScaleFromToEvent::TweenStart()
 {
     Super::TweenStart();
-    if (!CapturedTweenValue)
-    {
-        CapturedTweenValue = ComponentScaleInSpace(TweenEventParamImpl.TweenTargetWeakPtr.Get(),
-                                                   SpaceOf(TweenEventParamImpl.TransformParam));
-    }
+    CaptureFromTo(*this, FComponentTarget::Scale);
 }
 
 FVector UQuelvanTweenSceneComponentScaleFromToEvent::GetCurrentLerp() const

@@ -41,6 +41,59 @@ void FitSplineDuration(const UQuelvanTweenEvent& Event, const FQuelvanTweenEvent
         Spline->Duration = Event.GetTweenEventParamRef().Duration;
     }
 }
+
+// The actor and scene-component update, by the target's class. A frozen event that has already finished
+// still re-applies; only a finish during this update stops it.
+template <typename EventType> void UpdateAlongSpline(EventType& Event)
+{
+    using Access = TTransformTarget<TTargetOf<EventType>>;
+    auto& Params = Event.TweenEventParamImpl;
+    const bool bFinishedBefore = Event.TweenState == 2;
+    const auto Proceed = [&]() -> bool
+    {
+        return (bFinishedBefore || Event.TweenState != 2) && Params.TweenTargetWeakPtr.Get() &&
+               Params.SplineComponent.Get();
+    };
+    if (!Proceed())
+    {
+        return;
+    }
+    const float Time = SplineTime(Event, Params);
+    const EQuelvanTweenCoordinateSpace::Type Space = Params.TransformParam.CoordinateSpaceType;
+    if (Params.bTweenLocation)
+    {
+        FVector Location = Params.SplineComponent.Get()->GetLocationAtTime(Time, SplineSpace(Params),
+                                                                           Params.bUseConstantVelocity);
+        auto* Target = Params.TweenTargetWeakPtr.Get();
+        HoldVector(Params.LocationConstraintType, Access::Location(Target, Space), Location);
+        Access::WriteLocation(Target, Location, Params.TransformParam);
+        UQuelvanTweenFunctionLibrary::ProcessCollision(&Event, Params.TransformParam);
+        if (!Proceed())
+        {
+            return;
+        }
+    }
+    if (Params.bTweenRotation)
+    {
+        FRotator Rotation = Params.SplineComponent.Get()->GetRotationAtTime(Time, SplineSpace(Params),
+                                                                            Params.bUseConstantVelocity);
+        auto* Target = Params.TweenTargetWeakPtr.Get();
+        HoldRotator(Params.RotatorConstraintType, Access::Rotation(Target, Space), Rotation);
+        Access::WriteRotation(Target, Rotation, Params.TransformParam);
+        UQuelvanTweenFunctionLibrary::ProcessCollision(&Event, Params.TransformParam);
+        if (!Proceed())
+        {
+            return;
+        }
+    }
+    if (Params.bTweenScale)
+    {
+        FVector Scale = Params.SplineComponent.Get()->GetScaleAtTime(Time, Params.bUseConstantVelocity);
+        auto* Target = Params.TweenTargetWeakPtr.Get();
+        HoldVector(Params.ScaleConstraintType, Access::Scale(Target, Space), Scale);
+        Access::WriteScale(Target, Scale, Space);
+    }
+}
 } // namespace
 
 float UQuelvanTweenSplinePathEvent::GetCurrentLerp() const
@@ -78,10 +131,7 @@ void UQuelvanTweenActorMoveSplinePathEvent::TweenStart()
 {
     Super::TweenStart();
     AActor* Target = TweenEventParamImpl.TweenTargetWeakPtr.Get();
-    if (Target && Target->GetRootComponent())
-    {
-        Target->GetRootComponent()->Mobility = EComponentMobility::Movable;
-    }
+    MakeMovable(Target);
     FitSplineDuration(*this, TweenEventParamImpl, Target != nullptr);
 }
 
@@ -93,53 +143,7 @@ float UQuelvanTweenActorMoveSplinePathEvent::GetCurrentLerp() const
 void UQuelvanTweenActorMoveSplinePathEvent::TweenUpdate()
 {
     Super::TweenUpdate();
-    FQuelvanTweenEventActorMoveSplinePathParameters& Params = TweenEventParamImpl;
-    // A frozen event that has already finished still re-applies; only a finish during this update stops it.
-    const bool bFinishedBefore = TweenState == 2;
-    const auto Proceed = [&]() -> bool
-    {
-        return (bFinishedBefore || TweenState != 2) && Params.TweenTargetWeakPtr.Get() &&
-               Params.SplineComponent.Get();
-    };
-    if (!Proceed())
-    {
-        return;
-    }
-    const float Time = SplineTime(*this, Params);
-    const EQuelvanTweenCoordinateSpace::Type Space = Params.TransformParam.CoordinateSpaceType;
-    if (Params.bTweenLocation)
-    {
-        FVector Location = Params.SplineComponent.Get()->GetLocationAtTime(Time, SplineSpace(Params),
-                                                                           Params.bUseConstantVelocity);
-        AActor* Target = Params.TweenTargetWeakPtr.Get();
-        HoldVector(Params.LocationConstraintType, ActorLocationInSpace(Target, Space), Location);
-        WriteActorLocation(Target, Location, Params.TransformParam);
-        UQuelvanTweenFunctionLibrary::ProcessCollision(this, Params.TransformParam);
-        if (!Proceed())
-        {
-            return;
-        }
-    }
-    if (Params.bTweenRotation)
-    {
-        FRotator Rotation = Params.SplineComponent.Get()->GetRotationAtTime(Time, SplineSpace(Params),
-                                                                            Params.bUseConstantVelocity);
-        AActor* Target = Params.TweenTargetWeakPtr.Get();
-        HoldRotator(Params.RotatorConstraintType, ActorRotationInSpace(Target, Space), Rotation);
-        WriteActorRotation(Target, Rotation, Params.TransformParam);
-        UQuelvanTweenFunctionLibrary::ProcessCollision(this, Params.TransformParam);
-        if (!Proceed())
-        {
-            return;
-        }
-    }
-    if (Params.bTweenScale)
-    {
-        FVector Scale = Params.SplineComponent.Get()->GetScaleAtTime(Time, Params.bUseConstantVelocity);
-        AActor* Target = Params.TweenTargetWeakPtr.Get();
-        HoldVector(Params.ScaleConstraintType, ActorScaleInSpace(Target, Space), Scale);
-        WriteActorScale(Target, Scale, Space);
-    }
+    UpdateAlongSpline(*this);
 }
 
 void UQuelvanTweenSceneComponentMoveSplinePathEvent::TweenStart()
@@ -156,52 +160,7 @@ float UQuelvanTweenSceneComponentMoveSplinePathEvent::GetCurrentLerp() const
 void UQuelvanTweenSceneComponentMoveSplinePathEvent::TweenUpdate()
 {
     Super::TweenUpdate();
-    FQuelvanTweenEventSceneComponentMoveSplinePathParameters& Params = TweenEventParamImpl;
-    const bool bFinishedBefore = TweenState == 2;
-    const auto Proceed = [&]() -> bool
-    {
-        return (bFinishedBefore || TweenState != 2) && Params.TweenTargetWeakPtr.Get() &&
-               Params.SplineComponent.Get();
-    };
-    if (!Proceed())
-    {
-        return;
-    }
-    const float Time = SplineTime(*this, Params);
-    const EQuelvanTweenCoordinateSpace::Type Space = Params.TransformParam.CoordinateSpaceType;
-    if (Params.bTweenLocation)
-    {
-        FVector Location = Params.SplineComponent.Get()->GetLocationAtTime(Time, SplineSpace(Params),
-                                                                           Params.bUseConstantVelocity);
-        USceneComponent* Target = Params.TweenTargetWeakPtr.Get();
-        HoldVector(Params.LocationConstraintType, ComponentLocationInSpace(Target, Space), Location);
-        WriteComponentLocation(Target, Location, Params.TransformParam);
-        UQuelvanTweenFunctionLibrary::ProcessCollision(this, Params.TransformParam);
-        if (!Proceed())
-        {
-            return;
-        }
-    }
-    if (Params.bTweenRotation)
-    {
-        FRotator Rotation = Params.SplineComponent.Get()->GetRotationAtTime(Time, SplineSpace(Params),
-                                                                            Params.bUseConstantVelocity);
-        USceneComponent* Target = Params.TweenTargetWeakPtr.Get();
-        HoldRotator(Params.RotatorConstraintType, ComponentRotationInSpace(Target, Space), Rotation);
-        WriteComponentRotation(Target, Rotation, Params.TransformParam);
-        UQuelvanTweenFunctionLibrary::ProcessCollision(this, Params.TransformParam);
-        if (!Proceed())
-        {
-            return;
-        }
-    }
-    if (Params.bTweenScale)
-    {
-        FVector Scale = Params.SplineComponent.Get()->GetScaleAtTime(Time, Params.bUseConstantVelocity);
-        USceneComponent* Target = Params.TweenTargetWeakPtr.Get();
-        HoldVector(Params.ScaleConstraintType, ComponentScaleInSpace(Target, Space), Scale);
-        WriteComponentScale(Target, Scale, Space);
-    }
+    UpdateAlongSpline(*this);
 }
 
 void UQuelvanTweenWidgetMoveSplinePathEvent::TweenStart()

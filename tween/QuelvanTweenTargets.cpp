@@ -212,6 +212,19 @@ void WriteWidgetColor(UWidget* Widget, const FLinearColor& Color)
     }
 }
 
+void MakeMovable(AActor* Actor)
+{
+    MakeMovable(Actor ? Actor->GetRootComponent() : nullptr);
+}
+
+void MakeMovable(USceneComponent* Component)
+{
+    if (Component)
+    {
+        Component->Mobility = EComponentMobility::Movable;
+    }
+}
+
 UCanvasPanelSlot* FindCanvasPanelSlot(UWidget* Widget)
 {
     // The walk is bounded, so even a tree broken into a cycle ends.

@@ -2,6 +2,9 @@
 
 #include "QuelvanTweenParameters.h"
 
+#include <type_traits>
+#include <utility>
+
 class AActor;
 class UCanvasPanelSlot;
 class USceneComponent;
@@ -36,6 +39,78 @@ void WriteComponentRotation(USceneComponent* Component, const FRotator& Value,
                             FQuelvanTweenEventTransformParam& TransformParam);
 void WriteComponentScale(USceneComponent* Component, const FVector& Value,
                          EQuelvanTweenCoordinateSpace::Type Space);
+
+// Makes the actor's root, or the component itself, Movable; nothing without one.
+void MakeMovable(AActor* Actor);
+void MakeMovable(USceneComponent* Component);
+
+// The reads and writes above by the target's class, so that one template serves the actor and the
+// scene-component kinds.
+template <typename TargetType> struct TTransformTarget;
+
+// The class of a kind's target, from its parameters' TweenTargetWeakPtr.
+template <typename EventType>
+using TTargetOf =
+    std::remove_pointer_t<decltype(std::declval<EventType&>().TweenEventParamImpl.TweenTargetWeakPtr.Get())>;
+
+template <> struct TTransformTarget<AActor>
+{
+    static FVector Location(const AActor* Target, EQuelvanTweenCoordinateSpace::Type Space)
+    {
+        return ActorLocationInSpace(Target, Space);
+    }
+    static FRotator Rotation(const AActor* Target, EQuelvanTweenCoordinateSpace::Type Space)
+    {
+        return ActorRotationInSpace(Target, Space);
+    }
+    static FVector Scale(const AActor* Target, EQuelvanTweenCoordinateSpace::Type Space)
+    {
+        return ActorScaleInSpace(Target, Space);
+    }
+    static void WriteLocation(AActor* Target, const FVector& Value, FQuelvanTweenEventTransformParam& Param)
+    {
+        WriteActorLocation(Target, Value, Param);
+    }
+    static void WriteRotation(AActor* Target, const FRotator& Value, FQuelvanTweenEventTransformParam& Param)
+    {
+        WriteActorRotation(Target, Value, Param);
+    }
+    static void WriteScale(AActor* Target, const FVector& Value, EQuelvanTweenCoordinateSpace::Type Space)
+    {
+        WriteActorScale(Target, Value, Space);
+    }
+};
+
+template <> struct TTransformTarget<USceneComponent>
+{
+    static FVector Location(const USceneComponent* Target, EQuelvanTweenCoordinateSpace::Type Space)
+    {
+        return ComponentLocationInSpace(Target, Space);
+    }
+    static FRotator Rotation(const USceneComponent* Target, EQuelvanTweenCoordinateSpace::Type Space)
+    {
+        return ComponentRotationInSpace(Target, Space);
+    }
+    static FVector Scale(const USceneComponent* Target, EQuelvanTweenCoordinateSpace::Type Space)
+    {
+        return ComponentScaleInSpace(Target, Space);
+    }
+    static void WriteLocation(USceneComponent* Target, const FVector& Value,
+                              FQuelvanTweenEventTransformParam& Param)
+    {
+        WriteComponentLocation(Target, Value, Param);
+    }
+    static void WriteRotation(USceneComponent* Target, const FRotator& Value,
+                              FQuelvanTweenEventTransformParam& Param)
+    {
+        WriteComponentRotation(Target, Value, Param);
+    }
+    static void WriteScale(USceneComponent* Target, const FVector& Value,
+                           EQuelvanTweenCoordinateSpace::Type Space)
+    {
+        WriteComponentScale(Target, Value, Space);
+    }
+};
 
 // The colour of a user widget, a text block (its specified colour, the linked one when linked), an image
 // or a button (its colour and opacity, not its background), tested in that order; false, leaving OutColor

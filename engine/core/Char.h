@@ -24,10 +24,6 @@ struct FChar
         return C == U' ' || C == U'\t' || C == U'\n' || C == U'\r' || C == U'\v' || C == U'\f';
     }
     static constexpr bool IsDigit(TCHAR C) { return C >= U'0' && C <= U'9'; }
-    static constexpr bool IsHexDigit(TCHAR C)
-    {
-        return IsDigit(C) || (C >= U'a' && C <= U'f') || (C >= U'A' && C <= U'F');
-    }
     static constexpr int32 HexValue(TCHAR C)
     {
         if (IsDigit(C))

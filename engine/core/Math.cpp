@@ -147,29 +147,6 @@ FQuat FQuat::Slerp(const FQuat& A, const FQuat& B, float Alpha)
         .GetNormalized();
 }
 
-FQuat FQuat::FindBetweenVectors(const FVector& A, const FVector& B)
-{
-    const FVector U = A.GetSafeNormal();
-    const FVector V = B.GetSafeNormal();
-    if (U.IsZero() || V.IsZero())
-    {
-        return Identity;
-    }
-    const float Dot = FVector::DotProduct(U, V);
-    if (Dot < -1.f + 1e-6f)
-    {
-        // Opposite directions: half a turn about any axis perpendicular to U.
-        FVector Axis = FVector::CrossProduct(FVector::ForwardVector, U);
-        if (Axis.SizeSquared() < 1e-6f)
-        {
-            Axis = FVector::CrossProduct(FVector::RightVector, U);
-        }
-        return FQuat(Axis.GetSafeNormal(), PI);
-    }
-    const FVector C = FVector::CrossProduct(U, V);
-    return FQuat(C.X, C.Y, C.Z, 1.f + Dot).GetNormalized();
-}
-
 FTransform FTransform::operator*(const FTransform& B) const
 {
     FTransform Result;

@@ -16,7 +16,6 @@ struct FMath
     template <typename T> static constexpr T Max(T A, T B) { return A < B ? B : A; }
     template <typename T> static constexpr T Min(T A, T B) { return B < A ? B : A; }
     template <typename T> static constexpr T Abs(T A) { return A < T(0) ? -A : A; }
-    template <typename T> static constexpr T Square(T A) { return A * A; }
     template <typename T> static constexpr T Clamp(T X, T Lo, T Hi)
     {
         return X < Lo ? Lo : (Hi < X ? Hi : X);
@@ -29,34 +28,17 @@ struct FMath
     static int32 CeilToInt(double F) { return SaturateToInt(std::ceil(F)); }
     static int32 RoundToInt(double F) { return SaturateToInt(std::floor(F + 0.5)); }
     static float TruncToFloat(float F) { return std::trunc(F); }
-    static float FloorToFloat(float F) { return std::floor(F); }
-    static float Fmod(float X, float Y) { return Y == 0.f ? 0.f : std::fmod(X, Y); }
 
     static bool IsNaN(float F) { return std::isnan(F); }
     static bool IsFinite(float F) { return std::isfinite(F); }
     static bool IsNearlyZero(float F, float Tolerance = SMALL_NUMBER) { return Abs(F) <= Tolerance; }
-    static bool IsNearlyEqual(float A, float B, float Tolerance = SMALL_NUMBER)
-    {
-        return Abs(A - B) <= Tolerance;
-    }
 
     // Float overloads only: std::pow(float, int) would promote to double.
     static float Sqrt(float F) { return std::sqrt(F); }
     static float Pow(float A, float B) { return std::pow(A, B); }
     static float Sin(float F) { return std::sin(F); }
     static float Cos(float F) { return std::cos(F); }
-    static float Tan(float F) { return std::tan(F); }
-    static float Asin(float F) { return std::asin(F); }
-    static float Acos(float F) { return std::acos(F); }
-    static float Atan2(float Y, float X) { return std::atan2(Y, X); }
-    static void SinCos(float* ScalarSin, float* ScalarCos, float Value)
-    {
-        *ScalarSin = std::sin(Value);
-        *ScalarCos = std::cos(Value);
-    }
     static float InvSqrt(float F) { return 1.f / std::sqrt(F); }
-    static constexpr float RadiansToDegrees(float Rad) { return Rad * (180.f / PI); }
-    static constexpr float DegreesToRadians(float Deg) { return Deg * (PI / 180.f); }
 
     // A + Alpha * (B - A): at Alpha = 1 the result may differ from B in the last bit.
     template <typename T, typename U> static constexpr T Lerp(const T& A, const T& B, const U& Alpha)

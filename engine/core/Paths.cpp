@@ -89,10 +89,6 @@ FString FPaths::EngineContentDir()
 {
     return PathState().EngineContentDir;
 }
-void FPaths::SetEngineContentDir(const FString& Dir)
-{
-    PathState().EngineContentDir = WithSlash(Dir);
-}
 
 bool FPaths::FileExists(const FString& Path)
 {
@@ -115,44 +111,6 @@ void FPaths::NormalizeDirectoryName(FString& InPath)
     {
         InPath = InPath.LeftChop(1);
     }
-}
-
-void FPaths::NormalizeFilename(FString& InPath)
-{
-    InPath.ReplaceInline(FString("\\"), FString("/"), ESearchCase::CaseSensitive);
-}
-
-FString FPaths::GetExtension(const FString& Path, bool bIncludeDot)
-{
-    const FString Clean = GetCleanFilename(Path);
-    int32 Dot = INDEX_NONE;
-    if (!Clean.FindLastChar(U'.', Dot))
-    {
-        return FString();
-    }
-    return Clean.Mid(bIncludeDot ? Dot : Dot + 1);
-}
-
-FString FPaths::GetCleanFilename(const FString& Path)
-{
-    int32 Slash = INDEX_NONE;
-    int32 Back = INDEX_NONE;
-    Path.FindLastChar(U'/', Slash);
-    Path.FindLastChar(U'\\', Back);
-    return Path.Mid((Slash > Back ? Slash : Back) + 1);
-}
-
-FString FPaths::Combine(const FString& A, const FString& B)
-{
-    if (A.IsEmpty())
-    {
-        return B;
-    }
-    if (B.IsEmpty())
-    {
-        return A;
-    }
-    return WithSlash(A) + (B.StartsWith(FString("/")) ? B.Mid(1) : B);
 }
 
 void FPackageName::RegisterMountPoint(const FString& RootPath, const FString& ContentPath)

@@ -13,16 +13,11 @@ struct FPaths
     static FString ProjectContentDir();
     static FString ProjectSavedDir();
     static FString EngineContentDir();
-    static void SetEngineContentDir(const FString& Dir);
 
     static bool FileExists(const FString& Path);
     static bool DirectoryExists(const FString& Path);
     // In place: backslashes become '/', and one trailing '/' goes unless the path ends in "//" or ":/".
     static void NormalizeDirectoryName(FString& InPath);
-    static void NormalizeFilename(FString& InPath);
-    static FString GetExtension(const FString& Path, bool bIncludeDot = false);
-    static FString GetCleanFilename(const FString& Path);
-    static FString Combine(const FString& A, const FString& B);
 };
 
 struct FPackageName

@@ -34,7 +34,6 @@ struct FQuat
     // The unit quaternion; the identity when the length is (nearly) zero or not a number.
     FQuat GetNormalized(float Tolerance = SMALL_NUMBER) const;
     void Normalize(float Tolerance = SMALL_NUMBER) { *this = GetNormalized(Tolerance); }
-    bool IsNormalized() const { return FMath::Abs(1.f - SizeSquared()) < 0.01f; }
     bool IsIdentity(float Tolerance = SMALL_NUMBER) const { return Equals(Identity, Tolerance); }
     // The conjugate, which is the inverse of a unit quaternion.
     constexpr FQuat Inverse() const { return {-X, -Y, -Z, W}; }
@@ -50,16 +49,12 @@ struct FQuat
     FVector GetForwardVector() const { return GetAxisX(); }
     FVector GetRightVector() const { return GetAxisY(); }
     FVector GetUpVector() const { return GetAxisZ(); }
-    // The angle of the rotation in radians, in [0, 2 pi].
-    float GetAngle() const { return 2.f * FMath::Acos(FMath::Clamp(W, -1.f, 1.f)); }
 
     // Pitch in [-90, 90], yaw and roll in (-180, 180].
     FRotator Rotator() const;
 
     // Spherical interpolation along the shorter arc, normalised.
     static FQuat Slerp(const FQuat& A, const FQuat& B, float Alpha);
-    // The rotation that turns direction A onto direction B (both need not be unit length).
-    static FQuat FindBetweenVectors(const FVector& A, const FVector& B);
 
     friend std::ostream& operator<<(std::ostream& Out, const FQuat& Q)
     {

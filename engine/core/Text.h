@@ -14,12 +14,6 @@ public:
         T.Str = std::move(S);
         return T;
     }
-    static FText FromName(FName N) { return FromString(N.ToString()); }
-    static const FText& GetEmpty()
-    {
-        static const FText Empty;
-        return Empty;
-    }
 
     const FString& ToString() const { return Str; }
     bool IsEmpty() const { return Str.IsEmpty(); }

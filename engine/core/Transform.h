@@ -46,18 +46,13 @@ struct FTransform
     {
         return Rotation.UnrotateVector(V) * Scale3D.Reciprocal();
     }
-    FQuat TransformRotation(const FQuat& Q) const { return Rotation * Q; }
     FQuat InverseTransformRotation(const FQuat& Q) const { return Rotation.Inverse() * Q; }
 
     const FQuat& GetRotation() const { return Rotation; }
-    const FVector& GetTranslation() const { return Translation; }
     const FVector& GetLocation() const { return Translation; }
     const FVector& GetScale3D() const { return Scale3D; }
     FRotator Rotator() const { return Rotation.Rotator(); }
-    void SetRotation(const FQuat& Q) { Rotation = Q; }
     void SetTranslation(const FVector& V) { Translation = V; }
-    void SetLocation(const FVector& V) { Translation = V; }
-    void SetScale3D(const FVector& S) { Scale3D = S; }
 
     bool Equals(const FTransform& Other, float Tolerance = KINDA_SMALL_NUMBER) const
     {

@@ -13,7 +13,6 @@ struct FVector2D
     constexpr FVector2D(float InX, float InY) : X(InX), Y(InY) {}
 
     static constexpr FVector2D ZeroVector() { return FVector2D(0.f, 0.f); }
-    static constexpr FVector2D UnitVector() { return FVector2D(1.f, 1.f); }
 
     constexpr FVector2D operator+(const FVector2D& V) const { return {X + V.X, Y + V.Y}; }
     constexpr FVector2D operator-(const FVector2D& V) const { return {X - V.X, Y - V.Y}; }

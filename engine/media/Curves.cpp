@@ -40,20 +40,6 @@ FKeyHandle FRichCurve::AddKey(float InTime, float InValue, ERichCurveInterpMode 
     return {Index};
 }
 
-FKeyHandle FRichCurve::UpdateOrAddKey(float InTime, float InValue, float KeyTimeTolerance)
-{
-    for (int32 I = 0; I < int32(Keys.size()); ++I)
-    {
-        if (FMath::Abs(Keys[size_t(I)].Time - InTime) <= KeyTimeTolerance)
-        {
-            Keys[size_t(I)].Value = InValue;
-            AutoSetTangents();
-            return {I};
-        }
-    }
-    return AddKey(InTime, InValue);
-}
-
 void FRichCurve::SetKeyInterpMode(FKeyHandle Handle, ERichCurveInterpMode InterpMode)
 {
     if (Handle.Index >= 0 && Handle.Index < int32(Keys.size()))
@@ -74,23 +60,6 @@ void FRichCurve::SetKeyTangents(FKeyHandle Handle, float ArriveTangent, float Le
     }
 }
 
-void FRichCurve::DeleteKey(FKeyHandle Handle)
-{
-    if (Handle.Index >= 0 && Handle.Index < int32(Keys.size()))
-    {
-        Keys.erase(Keys.begin() + Handle.Index);
-        AutoSetTangents();
-    }
-}
-
-void FRichCurve::SetKeys(const std::vector<FRichCurveKey>& InKeys)
-{
-    Keys = InKeys;
-    std::stable_sort(Keys.begin(), Keys.end(),
-                     [](const FRichCurveKey& A, const FRichCurveKey& B) { return A.Time < B.Time; });
-    AutoSetTangents();
-}
-
 void FRichCurve::AutoSetTangents()
 {
     const size_t N = Keys.size();
@@ -109,23 +78,6 @@ void FRichCurve::AutoSetTangents()
         }
         Key.ArriveTangent = Tangent;
         Key.LeaveTangent = Tangent;
-    }
-}
-
-void FRichCurve::GetTimeRange(float& MinTime, float& MaxTime) const
-{
-    MinTime = Keys.empty() ? 0.f : Keys.front().Time;
-    MaxTime = Keys.empty() ? 0.f : Keys.back().Time;
-}
-
-void FRichCurve::GetValueRange(float& MinValue, float& MaxValue) const
-{
-    MinValue = 0.f;
-    MaxValue = 0.f;
-    for (size_t I = 0; I < Keys.size(); ++I)
-    {
-        MinValue = I == 0 ? Keys[I].Value : FMath::Min(MinValue, Keys[I].Value);
-        MaxValue = I == 0 ? Keys[I].Value : FMath::Max(MaxValue, Keys[I].Value);
     }
 }
 

@@ -73,21 +73,14 @@ struct FRichCurve
     // Adds a key in time order (after keys of equal time); answers its index. Auto tangents of the
     // neighbourhood are recomputed.
     FKeyHandle AddKey(float InTime, float InValue, ERichCurveInterpMode InterpMode = RCIM_Linear);
-    // Replaces the value of a key at InTime (within KeyTimeTolerance) or adds one.
-    FKeyHandle UpdateOrAddKey(float InTime, float InValue, float KeyTimeTolerance = KINDA_SMALL_NUMBER);
     void SetKeyInterpMode(FKeyHandle Handle, ERichCurveInterpMode InterpMode);
     void SetKeyTangents(FKeyHandle Handle, float ArriveTangent, float LeaveTangent);
-    void DeleteKey(FKeyHandle Handle);
     void Reset() { Keys.clear(); }
-    void SetKeys(const std::vector<FRichCurveKey>& InKeys);
     // Recomputes the tangents of keys in auto mode: the slope between the neighbours, flat at the ends.
     void AutoSetTangents();
 
     int32 GetNumKeys() const { return int32(Keys.size()); }
-    bool HasAnyData() const { return !Keys.empty() || DefaultValue != MAX_flt; }
     const std::vector<FRichCurveKey>& GetConstRefOfKeys() const { return Keys; }
-    void GetTimeRange(float& MinTime, float& MaxTime) const;
-    void GetValueRange(float& MinValue, float& MaxValue) const;
 
     // No keys: InDefaultValue when given, else DefaultValue (or 0 when that is unset). One key: its value.
     float Eval(float InTime, float InDefaultValue = 0.f) const;
@@ -135,7 +128,6 @@ struct FRuntimeFloatCurve
     TObjectPtr<UCurveFloat> ExternalCurve;
 
     FRichCurve* GetRichCurve() { return &EditorCurveData; }
-    const FRichCurve* GetRichCurveConst() const { return &EditorCurveData; }
     // The external curve's value when one is set, else the embedded curve's (InDefaultValue without keys).
     float Eval(float InTime, float InDefaultValue = 0.f) const
     {

@@ -10,7 +10,6 @@ class UScriptStruct
 public:
     UScriptStruct(const char* InName, const UScriptStruct* InSuper) : Name(InName), Super(InSuper) {}
     FName GetFName() const { return Name; }
-    const UScriptStruct* GetSuperStruct() const { return Super; }
     bool IsChildOf(const UScriptStruct* Base) const
     {
         for (const UScriptStruct* S = this; S; S = S->Super)
@@ -106,18 +105,6 @@ public:
         }
         return nullptr;
     }
-
-    std::vector<FName> GetRowNames() const
-    {
-        std::vector<FName> Names;
-        for (const auto& Entry : Rows)
-        {
-            Names.push_back(Entry.first);
-        }
-        return Names;
-    }
-
-    void EmptyTable() { Rows.clear(); }
 
 private:
     std::vector<std::pair<FName, std::unique_ptr<FTableRowBase>>> Rows;

@@ -65,17 +65,3 @@ UPaperSprite* UPaperFlipbook::GetSpriteAtTime(float Time, bool bClampToEnds) con
     const int32 Index = GetKeyFrameIndexAtTime(Time, bClampToEnds);
     return IsValidKeyFrameIndex(Index) ? KeyFrames[size_t(Index)].Sprite.Get() : nullptr;
 }
-
-UPaperSprite* UPaperFlipbook::GetSpriteAtFrame(int32 FrameIndex) const
-{
-    int32 Sum = 0;
-    for (const FPaperFlipbookKeyFrame& K : KeyFrames)
-    {
-        Sum += K.FrameRun > 0 ? K.FrameRun : 0;
-        if (FrameIndex < Sum)
-        {
-            return FrameIndex >= 0 ? K.Sprite.Get() : nullptr;
-        }
-    }
-    return nullptr;
-}

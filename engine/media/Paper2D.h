@@ -18,7 +18,6 @@ class UPaperSprite : public UObject
 public:
     // The region in texture UVs; the whole texture when no source region is set.
     FSlateAtlasData GetSlateAtlasData() const;
-    FVector2D GetSourceSize() const { return SourceDimension; }
 
     TObjectPtr<UTexture> SourceTexture;
     // Region in pixels of the source texture; a zero size means the whole texture.
@@ -41,14 +40,11 @@ public:
     int32 GetNumFrames() const;
     int32 GetNumKeyFrames() const { return int32(KeyFrames.size()); }
     bool IsValidKeyFrameIndex(int32 Index) const { return Index >= 0 && Index < GetNumKeyFrames(); }
-    const FPaperFlipbookKeyFrame& GetKeyFrameChecked(int32 Index) const { return KeyFrames[size_t(Index)]; }
-    float GetFramesPerSecond() const { return FramesPerSecond; }
     // Frames / frames per second; 0 with no frames or no rate.
     float GetTotalDuration() const;
     // -1 outside [0, total duration), or with no frames; with bClampToEnds the first or last key frame.
     int32 GetKeyFrameIndexAtTime(float Time, bool bClampToEnds = false) const;
     UPaperSprite* GetSpriteAtTime(float Time, bool bClampToEnds = false) const;
-    UPaperSprite* GetSpriteAtFrame(int32 FrameIndex) const;
 
     float FramesPerSecond = 15.f;
     std::vector<FPaperFlipbookKeyFrame> KeyFrames;

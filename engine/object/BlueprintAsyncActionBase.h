@@ -10,10 +10,4 @@ class UBlueprintAsyncActionBase : public UObject
 public:
     // Starts the action; scripts call it after binding the delegates.
     virtual void Activate() {}
-    // Keeps this action alive until SetReadyToDestroy, whatever else lets go of it.
-    void RegisterWithGameInstance(const UObject* WorldContextObject);
-    void SetReadyToDestroy();
-
-private:
-    bool bRegistered = false;
 };

@@ -59,12 +59,10 @@ public:
     FName GetFName() const { return Name; }
     FString GetName() const { return Name.ToString(); }
     FString GetPathName() const { return PathName; }
-    const FString& GetCppName() const { return CppName; }
     UClass* GetSuperClass() const { return SuperClass; }
     bool IsChildOf(const UClass* Base) const;
     template <typename T> bool IsChildOf() const { return IsChildOf(T::StaticClass()); }
     bool HasAnyClassFlags(EClassFlags Mask) const { return (uint32(ClassFlags) & uint32(Mask)) != 0; }
-    void SetClassFlags(EClassFlags Mask) { ClassFlags = ClassFlags | Mask; }
     bool IsNative() const { return HasAnyClassFlags(CLASS_Native); }
     bool CanCreateInstance() const;
 
@@ -96,7 +94,6 @@ public:
                                           [Member](UObject* Object, ArgTypes... Args) -> RetType
                                           { return (static_cast<T*>(Object)->*Member)(Args...); });
     }
-    bool HasFunction(FName FunctionName) const { return FindFunctionEntry(FunctionName) != nullptr; }
     // Null when no function has the name, or when the nearest one of that name has another signature.
     template <typename Signature>
     const typename TScriptFunction<Signature>::FCallable* FindFunction(FName FunctionName) const

@@ -22,9 +22,6 @@ public:
     void Property(const char* Key, FString& Value);
     void Property(const char* Key, FSoftObjectPath& Value);
 
-    const FString& GetSection() const { return Section; }
-    const FString& GetIniName() const { return IniName; }
-
 private:
     bool ReadNumber(const char* Key, FString& OutText);
 

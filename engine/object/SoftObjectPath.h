@@ -14,7 +14,6 @@ public:
 
     void SetPath(const FString& Path);
     const FString& ToString() const { return AssetPath; }
-    FString GetAssetPathString() const { return AssetPath; }
     bool IsNull() const { return AssetPath.IsEmpty(); }
     bool IsValid() const { return !IsNull(); }
     void Reset() { AssetPath.Empty(); }
@@ -46,7 +45,6 @@ public:
     {
     }
 
-    UClass* ResolveClass() const { return TryLoadClass<UObject>(); }
     template <typename T> UClass* TryLoadClass() const
     {
         return IsNull() ? nullptr : StaticLoadClass(T::StaticClass(), nullptr, ToString());

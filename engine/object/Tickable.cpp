@@ -62,9 +62,3 @@ void FTickableGameObject::TickAll(float DeltaTime, bool bPaused)
         std::erase(T.Objects, nullptr);
     }
 }
-
-int32 FTickableGameObject::GetNumRegistered()
-{
-    return int32(std::count_if(Tickables().Objects.begin(), Tickables().Objects.end(),
-                               [](FTickableGameObject* O) { return O != nullptr; }));
-}

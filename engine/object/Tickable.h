@@ -24,5 +24,4 @@ public:
 
     // Ticks every registered object once; while paused only those that tick when paused.
     static void TickAll(float DeltaTime, bool bPaused = false);
-    static int32 GetNumRegistered();
 };

@@ -47,12 +47,9 @@ public:
     void SetStyle(const FButtonStyle& InStyle) { WidgetStyle = InStyle; }
     const FButtonStyle& GetStyle() const { return WidgetStyle; }
     bool IsPressed() const { return bPressed; }
-    bool IsHovered() const { return bHovered; }
 
     void SimulateHover() { NativeOnPointerEnter(); }
     void SimulateUnhover() { NativeOnPointerLeave(); }
-    void SimulatePress() { NativeOnPointerDown(); }
-    void SimulateRelease(bool bInside = true) { NativeOnPointerUp(bInside); }
     // Press and release over the button: pressed, released, clicked.
     void SimulateClick();
 

@@ -37,8 +37,6 @@ class UCanvasPanelSlot : public UPanelSlot
     DECLARE_UCLASS(UCanvasPanelSlot, UPanelSlot, "/Script/UMG")
 
 public:
-    void SetLayout(const FAnchorData& InLayoutData) { LayoutData = InLayoutData; }
-    const FAnchorData& GetLayout() const { return LayoutData; }
     void SetPosition(FVector2D InPosition)
     {
         LayoutData.Offsets.Left = InPosition.X;
@@ -53,11 +51,9 @@ public:
     }
     FVector2D GetSize() const { return {LayoutData.Offsets.Right, LayoutData.Offsets.Bottom}; }
     void SetOffsets(FMargin InOffset) { LayoutData.Offsets = InOffset; }
-    FMargin GetOffsets() const { return LayoutData.Offsets; }
     void SetAnchors(FAnchors InAnchors) { LayoutData.Anchors = InAnchors; }
     FAnchors GetAnchors() const { return LayoutData.Anchors; }
     void SetAlignment(FVector2D InAlignment) { LayoutData.Alignment = InAlignment; }
-    FVector2D GetAlignment() const { return LayoutData.Alignment; }
     // With auto size the child is laid out at its desired size; the stored size is kept.
     void SetAutoSize(bool InbAutoSize) { bAutoSize = InbAutoSize; }
     bool GetAutoSize() const { return bAutoSize; }

@@ -20,7 +20,6 @@ class UCheckBox : public UContentWidget
 
 public:
     bool IsChecked() const { return CheckedState == ECheckBoxState::Checked; }
-    ECheckBoxState GetCheckedState() const { return CheckedState; }
     void SetCheckedState(ECheckBoxState InCheckedState) { CheckedState = InCheckedState; }
     void SetIsChecked(bool bInIsChecked)
     {

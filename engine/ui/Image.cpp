@@ -39,12 +39,6 @@ void UImage::SetBrushResourceObject(UObject* ResourceObject)
     PushBrush();
 }
 
-void UImage::SetBrushSize(FVector2D DesiredSize)
-{
-    Brush.ImageSize = DesiredSize;
-    PushBrush();
-}
-
 void UImage::SetColorAndOpacity(FLinearColor InColorAndOpacity)
 {
     ColorAndOpacity = InColorAndOpacity;

@@ -12,7 +12,6 @@ struct FSlateBrush
 {
     UObject* GetResourceObject() const { return ResourceObject.Get(); }
     void SetResourceObject(UObject* InResourceObject) { ResourceObject = InResourceObject; }
-    void SetImageSize(FVector2D InImageSize) { ImageSize = InImageSize; }
     const FBox2D& GetUVRegion() const { return UVRegion; }
     void SetUVRegion(const FBox2D& InUVRegion) { UVRegion = InUVRegion; }
     // The UV rectangle of the resource that covers the widget.
@@ -51,7 +50,6 @@ public:
     void SetBrushFromTexture(UTexture2D* Texture, bool bMatchSize = false);
     void SetBrushFromMaterial(UMaterialInterface* Material);
     void SetBrushResourceObject(UObject* ResourceObject);
-    void SetBrushSize(FVector2D DesiredSize);
     const FLinearColor& GetColorAndOpacity() const { return ColorAndOpacity; }
     void SetColorAndOpacity(FLinearColor InColorAndOpacity);
     void SetOpacity(float InOpacity);

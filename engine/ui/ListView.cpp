@@ -11,25 +11,11 @@ void UListViewBase::RequestRefresh()
     }
 }
 
-void UListViewBase::ScrollToTop()
-{
-    SetScrollOffset(0.f);
-}
-
 void UListViewBase::ScrollToBottom()
 {
     if (STableViewBase* View = GetTableView())
     {
         View->bScrollToBottomPending = true;
-    }
-}
-
-void UListViewBase::SetScrollOffset(float InScrollOffset)
-{
-    if (STableViewBase* View = GetTableView())
-    {
-        View->ScrollOffset = FMath::IsFinite(InScrollOffset) ? FMath::Max(0.f, InScrollOffset) : 0.f;
-        View->bScrollToBottomPending = false;
     }
 }
 
@@ -224,16 +210,6 @@ void UListView::AddItem(UObject* Item)
     }
 }
 
-void UListView::RemoveItem(UObject* Item)
-{
-    const int32 Index = GetIndexForItem(Item);
-    if (Index != INDEX_NONE)
-    {
-        ListItems.erase(ListItems.begin() + Index);
-        RequestRefresh();
-    }
-}
-
 void UListView::ClearListItems()
 {
     ListItems.clear();
@@ -298,11 +274,6 @@ void UListView::SetSelectedItem(UObject* Item)
     Notify(Item, true);
     BP_OnItemSelectionChanged.Broadcast(Item);
     OnItemSelectionChanged.Broadcast(Item);
-}
-
-void UListView::ClearSelection()
-{
-    SelectedItem.Reset();
 }
 
 void UListView::NotifyEntryHovered(UWidget* Entry)

@@ -44,11 +44,8 @@ class UListViewBase : public UWidget
 public:
     // The rows are generated again in the next arrange pass (only while there is a live view).
     void RequestRefresh();
-    void RegenerateAllEntries() { RequestRefresh(); }
-    void ScrollToTop();
     // Takes effect in the next arrange pass, when the number of rows in view is known.
     void ScrollToBottom();
-    void SetScrollOffset(float InScrollOffset);
     float GetScrollOffset() const;
     const std::vector<UWidget*>& GetDisplayedEntryWidgets() const { return DisplayedEntries; }
 
@@ -92,12 +89,10 @@ class UListView : public UListViewBase
 public:
     void SetListItems(const std::vector<UObject*>& InListItems);
     void AddItem(UObject* Item);
-    void RemoveItem(UObject* Item);
     void ClearListItems();
     int32 GetNumItems() const { return int32(ListItems.size()); }
     UObject* GetItemAt(int32 Index) const;
     int32 GetIndexForItem(const UObject* Item) const;
-    const std::vector<TObjectPtr<UObject>>& GetListItems() const { return ListItems; }
 
     // The item's row is scrolled into view in the next arrange pass.
     void ScrollIndexIntoView(int32 Index);
@@ -105,7 +100,6 @@ public:
     void NavigateToIndex(int32 Index);
     void SetSelectedIndex(int32 Index);
     void SetSelectedItem(UObject* Item);
-    void ClearSelection();
     UObject* GetSelectedItem() const { return SelectedItem.Get(); }
     int32 GetSelectedIndex() const { return GetIndexForItem(GetSelectedItem()); }
     bool GetIsFocusable() const { return bIsFocusable; }

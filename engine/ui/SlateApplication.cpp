@@ -119,14 +119,6 @@ void FSlateApplication::SetUserFocus(int32 UserIndex, UWidget* Widget, EFocusCau
     --FocusChangeDepth;
 }
 
-void FSlateApplication::ClearAllUserFocus(EFocusCause::Type Cause)
-{
-    for (int32 User = 0; User < int32(UserFocus.size()); ++User)
-    {
-        SetUserFocus(User, nullptr, Cause);
-    }
-}
-
 UWidget* FSlateApplication::GetUserFocusedWidget(int32 UserIndex) const
 {
     return UserIndex >= 0 && size_t(UserIndex) < UserFocus.size() ? UserFocus[size_t(UserIndex)].Get()

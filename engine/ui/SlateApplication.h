@@ -24,7 +24,6 @@ public:
     FFocusEvent() = default;
     FFocusEvent(EFocusCause::Type InCause, uint32 InUserIndex) : Cause(InCause), UserIndex(InUserIndex) {}
     EFocusCause::Type GetCause() const { return Cause; }
-    uint32 GetUser() const { return UserIndex; }
 
 private:
     EFocusCause::Type Cause = EFocusCause::SetDirectly;
@@ -49,7 +48,6 @@ public:
         bSetUserFocus = true;
         return *this;
     }
-    bool IsEventHandled() const { return bHandled; }
     bool ShouldSetUserFocus() const { return bSetUserFocus; }
     const std::shared_ptr<SWidget>& GetUserFocusRecepient() const { return FocusRecipient; }
     EFocusCause::Type GetFocusCause() const { return FocusChangeReason; }
@@ -90,10 +88,8 @@ public:
     {
         SetUserFocus(UserIndex, nullptr, Cause);
     }
-    void ClearAllUserFocus(EFocusCause::Type Cause = EFocusCause::Cleared);
     // Null when the user has no focus or the focused widget is gone.
     UWidget* GetUserFocusedWidget(int32 UserIndex) const;
-    UWidget* GetKeyboardFocusedWidget() const { return GetUserFocusedWidget(0); }
     // The focused widget and every widget above it, outermost first.
     static std::vector<UWidget*> GetWidgetPath(UWidget* Widget);
 

@@ -69,18 +69,6 @@ UWidgetBlueprintGeneratedClass* UWidgetBlueprintGeneratedClass::Create(const FSt
         RegisterRuntimeClass(NewClass, PathName, Parent, std::move(Initializer)));
 }
 
-const UWidgetBlueprintGeneratedClass* UWidgetBlueprintGeneratedClass::FindInHierarchy(const UClass* Class)
-{
-    for (const UClass* C = Class; C; C = C->GetSuperClass())
-    {
-        if (const auto* Generated = dynamic_cast<const UWidgetBlueprintGeneratedClass*>(C))
-        {
-            return Generated;
-        }
-    }
-    return nullptr;
-}
-
 bool UWidgetBlueprintGeneratedClass::IsWidgetBlueprintClass(const UClass* Class)
 {
     return dynamic_cast<const UWidgetBlueprintGeneratedClass*>(Class) != nullptr;
@@ -430,12 +418,6 @@ void UUserWidget::BindToAnimationFinished(UWidgetAnimation* Animation, FWidgetAn
     {
         AnimationBindings.push_back({Animation, true, std::move(Delegate)});
     }
-}
-
-void UUserWidget::UnbindAllFromAnimationStarted(UWidgetAnimation* Animation)
-{
-    std::erase_if(AnimationBindings, [Animation](const FAnimationBinding& B)
-                  { return !B.bFinished && B.Animation.Get() == Animation; });
 }
 
 void UUserWidget::UnbindAllFromAnimationFinished(UWidgetAnimation* Animation)

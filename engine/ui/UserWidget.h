@@ -28,8 +28,6 @@ public:
     FTreeBuilder TreeBuilder;
     std::vector<TObjectPtr<UWidgetAnimation>> Animations;
 
-    // The nearest widget blueprint class at or above the class, or null.
-    static const UWidgetBlueprintGeneratedClass* FindInHierarchy(const UClass* Class);
     static bool IsWidgetBlueprintClass(const UClass* Class);
 
     // The animation a designer named Name (its movie scene's full name, number included, compared as
@@ -70,7 +68,6 @@ public:
     void SetOwningPlayer(APlayerController* InPlayerController);
     ULocalPlayer* GetOwningLocalPlayer() const;
 
-    void SetIsFocusable(bool bInIsFocusable) { bIsFocusable = bInIsFocusable; }
     bool IsFocusable() const override { return bIsFocusable; }
 
     // Named slots: content that the using tree puts into the design's UNamedSlot of that name.
@@ -120,7 +117,6 @@ public:
     }
     void BindToAnimationStarted(UWidgetAnimation* Animation, FWidgetAnimationDynamicEvent Delegate);
     void BindToAnimationFinished(UWidgetAnimation* Animation, FWidgetAnimationDynamicEvent Delegate);
-    void UnbindAllFromAnimationStarted(UWidgetAnimation* Animation);
     void UnbindAllFromAnimationFinished(UWidgetAnimation* Animation);
     // The widget-animation step of a frame.
     static void TickAllAnimations(float DeltaSeconds);

@@ -290,13 +290,3 @@ void UGameViewportClient::ProcessClick(FVector2D ViewportPosition)
     ProcessMouseButtonDown(ViewportPosition);
     ProcessMouseButtonUp(ViewportPosition);
 }
-
-void UGameViewportClient::ProcessMouseLeave()
-{
-    const TObjectPtr<UWidget> Old = Hovered.Get();
-    Hovered.Reset();
-    if (Old)
-    {
-        Old->NativeOnPointerLeave();
-    }
-}

@@ -63,8 +63,6 @@ public:
     bool HideCursorDuringCapture() const { return bHideCursorDuringCapture; }
     void SetHideCursorDuringCapture(bool bInHide) { bHideCursorDuringCapture = bInHide; }
 
-    void GetViewportSize(FVector2D& OutSize) const { OutSize = ViewportSize; }
-    FVector2D GetViewportSizeValue() const { return ViewportSize; }
     void SetViewportSize(FVector2D InSize) { ViewportSize = InSize; }
 
     // Lays out this viewport's widgets now.
@@ -86,9 +84,6 @@ public:
     void ProcessMouseButtonUp(FVector2D ViewportPosition);
     // Move, press and release at one point.
     void ProcessClick(FVector2D ViewportPosition);
-    // The pointer left the viewport: the hovered widget is unhovered.
-    void ProcessMouseLeave();
-    UWidget* GetHoveredWidget() const { return Hovered.Get(); }
 
 private:
     struct FRootWidget

@@ -132,31 +132,6 @@ void UWidget::SetUserFocus(const APlayerController* PlayerController)
     }
 }
 
-bool UWidget::HasAnyUserFocus() const
-{
-    for (int32 User = 0; User < FSlateApplication::MaxUsers; ++User)
-    {
-        if (HasUserFocus(User))
-        {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool UWidget::HasFocusedDescendants(int32 UserIndex) const
-{
-    for (const UWidget* W = FSlateApplication::Get().GetUserFocusedWidget(UserIndex); W;
-         W = W->GetPathParent())
-    {
-        if (W == this)
-        {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool UWidget::IsEnabledInPath() const
 {
     for (const UWidget* W = this; W; W = W->GetPathParent())

@@ -146,9 +146,6 @@ public:
     // The player's user; nothing (false) for a null player or one without a local player.
     bool HasUserFocus(const APlayerController* PlayerController) const;
     void SetUserFocus(const APlayerController* PlayerController);
-    bool HasAnyUserFocus() const;
-    // This widget or one inside it has the user's focus.
-    bool HasFocusedDescendants(int32 UserIndex) const;
     // Enabled itself and in every widget of its path.
     bool IsEnabledInPath() const;
 
@@ -162,7 +159,6 @@ public:
     virtual void NativeOnPointerUp(bool /*bInside*/) {}
     // The widgets inside this one that pointer input may reach, from the bottom to the top.
     virtual void GetHitTestChildren(std::vector<UWidget*>& /*OutChildren*/) const {}
-    bool IsDesignTime() const { return false; }
     // Puts the widget's properties back to those of a new widget of its class (visible, enabled, no
     // render transform, no geometry), for pools that hand widgets out again. Each class that adds
     // properties resets them too.

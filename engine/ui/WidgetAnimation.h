@@ -29,7 +29,6 @@ class UWidgetAnimation : public UObject
 
 public:
     UMovieScene* GetMovieScene() const { return MovieScene.Get(); }
-    float GetStartTime() const { return 0.f; }
     float GetEndTime() const;
 
     // Makes an animation whose movie scene carries the designer name, lasting Duration seconds.

@@ -61,10 +61,3 @@ UWidget* UWidgetTree::FindWidget(FName Name) const
         });
     return Found;
 }
-
-std::vector<UWidget*> UWidgetTree::GetAllWidgets() const
-{
-    std::vector<UWidget*> Widgets;
-    ForEachWidget([&Widgets](UWidget* Widget) { Widgets.push_back(Widget); });
-    return Widgets;
-}

@@ -41,7 +41,6 @@ public:
     // The first widget of the tree with that name, or null.
     UWidget* FindWidget(FName Name) const;
     template <typename T> T* FindWidget(FName Name) const { return Cast<T>(FindWidget(Name)); }
-    std::vector<UWidget*> GetAllWidgets() const;
 
     TObjectPtr<UWidget> RootWidget;
 };

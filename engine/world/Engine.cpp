@@ -55,12 +55,6 @@ FName UHeadMountedDisplayFunctionLibrary::GetHMDDeviceName()
     return GEngine->XRSystem ? GEngine->XRSystem->GetSystemName() : NAME_None;
 }
 
-bool UHeadMountedDisplayFunctionLibrary::IsHeadMountedDisplayEnabled()
-{
-    const IHeadMountedDisplay* Device = GEngine->XRSystem ? GEngine->XRSystem->GetHMDDevice() : nullptr;
-    return Device && Device->IsHMDEnabled();
-}
-
 bool UHeadMountedDisplayFunctionLibrary::EnableHMD(bool bEnable)
 {
     IHeadMountedDisplay* Device = GEngine->XRSystem ? GEngine->XRSystem->GetHMDDevice() : nullptr;

@@ -77,17 +77,6 @@ int32 UGameInstance::AddLocalPlayer(ULocalPlayer* NewPlayer)
     return int32(LocalPlayers.size()) - 1;
 }
 
-bool UGameInstance::RemoveLocalPlayer(ULocalPlayer* ExistingPlayer)
-{
-    auto It = std::find(LocalPlayers.begin(), LocalPlayers.end(), ExistingPlayer);
-    if (It == LocalPlayers.end())
-    {
-        return false;
-    }
-    LocalPlayers.erase(It);
-    return true;
-}
-
 ULocalPlayer* UGameInstance::FindLocalPlayerFromControllerId(int32 ControllerId) const
 {
     for (const TObjectPtr<ULocalPlayer>& LocalPlayer : LocalPlayers)

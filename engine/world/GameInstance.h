@@ -36,9 +36,7 @@ public:
     ULocalPlayer* CreateLocalPlayer(int32 ControllerId, FString& OutError, bool bSpawnPlayerController);
     // Lists a local player (once); answers its index.
     int32 AddLocalPlayer(ULocalPlayer* NewPlayer);
-    bool RemoveLocalPlayer(ULocalPlayer* ExistingPlayer);
     const std::vector<TObjectPtr<ULocalPlayer>>& GetLocalPlayers() const { return LocalPlayers; }
-    int32 GetNumLocalPlayers() const { return int32(LocalPlayers.size()); }
     ULocalPlayer* FindLocalPlayerFromControllerId(int32 ControllerId) const;
     // The live controller of the first local player that has one in World (in any world for null).
     APlayerController* GetFirstLocalPlayerController(const UWorld* World = nullptr) const;

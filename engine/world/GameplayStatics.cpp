@@ -41,12 +41,6 @@ bool UGameplayStatics::SetGamePaused(const UObject* WorldContextObject, bool bPa
     return true;
 }
 
-bool UGameplayStatics::IsGamePaused(const UObject* WorldContextObject)
-{
-    const UWorld* World = WorldOf(WorldContextObject);
-    return World && World->IsPaused();
-}
-
 UGameInstance* UGameplayStatics::GetGameInstance(const UObject* WorldContextObject)
 {
     const UWorld* World = WorldOf(WorldContextObject);
@@ -83,31 +77,6 @@ APlayerController* UGameplayStatics::GetPlayerControllerFromID(const UObject* Wo
     return nullptr;
 }
 
-void UGameplayStatics::GetAllActorsOfClass(const UObject* WorldContextObject, TSubclassOf<AActor> ActorClass,
-                                           std::vector<AActor*>& OutActors)
-{
-    OutActors.clear();
-    const UWorld* World = WorldOf(WorldContextObject);
-    if (!World || !ActorClass)
-    {
-        return;
-    }
-    for (AActor* Actor : World->GetActors())
-    {
-        if (Actor->IsA(ActorClass))
-        {
-            OutActors.push_back(Actor);
-        }
-    }
-}
-
-AActor* UGameplayStatics::GetActorOfClass(const UObject* WorldContextObject, TSubclassOf<AActor> ActorClass)
-{
-    std::vector<AActor*> Actors;
-    GetAllActorsOfClass(WorldContextObject, ActorClass, Actors);
-    return Actors.empty() ? nullptr : Actors.front();
-}
-
 float UGameplayStatics::GetTimeSeconds(const UObject* WorldContextObject)
 {
     const UWorld* World = WorldOf(WorldContextObject);
@@ -118,10 +87,4 @@ float UGameplayStatics::GetRealTimeSeconds(const UObject* WorldContextObject)
 {
     const UWorld* World = WorldOf(WorldContextObject);
     return World ? World->GetRealTimeSeconds() : 0.f;
-}
-
-float UGameplayStatics::GetWorldDeltaSeconds(const UObject* WorldContextObject)
-{
-    const UWorld* World = WorldOf(WorldContextObject);
-    return World ? World->GetDeltaSeconds() : 0.f;
 }

@@ -27,7 +27,6 @@ public:
     static float GetGlobalTimeDilation(const UObject* WorldContextObject);
 
     static bool SetGamePaused(const UObject* WorldContextObject, bool bPaused);
-    static bool IsGamePaused(const UObject* WorldContextObject);
 
     static UGameInstance* GetGameInstance(const UObject* WorldContextObject);
     // The world's player controller at that index among its live controllers in spawn order, or null.
@@ -35,14 +34,9 @@ public:
     // The world's player controller whose local player has that controller id, or null.
     static APlayerController* GetPlayerControllerFromID(const UObject* WorldContextObject,
                                                         int32 ControllerID);
-    // The live actors of the class (or below), in spawn order.
-    static void GetAllActorsOfClass(const UObject* WorldContextObject, TSubclassOf<AActor> ActorClass,
-                                    std::vector<AActor*>& OutActors);
-    static AActor* GetActorOfClass(const UObject* WorldContextObject, TSubclassOf<AActor> ActorClass);
 
     static float GetTimeSeconds(const UObject* WorldContextObject);
     static float GetRealTimeSeconds(const UObject* WorldContextObject);
-    static float GetWorldDeltaSeconds(const UObject* WorldContextObject);
 
     // Starts a sound that is not placed in the world; nothing with a null sound or without a world.
     static void PlaySound2D(const UObject* WorldContextObject, USoundBase* Sound,

@@ -63,7 +63,6 @@ class UHeadMountedDisplayFunctionLibrary : public UBlueprintFunctionLibrary
 
 public:
     static FName GetHMDDeviceName();
-    static bool IsHeadMountedDisplayEnabled();
     // Turns the display and stereo rendering on or off.
     static bool EnableHMD(bool bEnable);
     // Zero without an XR system.

@@ -35,5 +35,4 @@ struct FHitResult
     // The obstacle's actor and component, null without a hit or once they are gone.
     AActor* GetActor() const;
     UPrimitiveComponent* GetComponent() const;
-    bool IsValidBlockingHit() const { return bBlockingHit && !bStartPenetrating; }
 };

@@ -7,9 +7,3 @@ bool UKismetSystemLibrary::IsDedicatedServer(const UObject* WorldContextObject)
     const UWorld* World = WorldContextObject ? WorldContextObject->GetWorld() : nullptr;
     return World && World->IsNetMode(NM_DedicatedServer);
 }
-
-bool UKismetSystemLibrary::IsStandalone(const UObject* WorldContextObject)
-{
-    const UWorld* World = WorldContextObject ? WorldContextObject->GetWorld() : nullptr;
-    return World && World->IsNetMode(NM_Standalone);
-}

@@ -10,5 +10,4 @@ class UKismetSystemLibrary : public UBlueprintFunctionLibrary
 public:
     // Whether the object's world runs as a dedicated server; false without a world.
     static bool IsDedicatedServer(const UObject* WorldContextObject);
-    static bool IsStandalone(const UObject* WorldContextObject);
 };

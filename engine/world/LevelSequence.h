@@ -46,10 +46,8 @@ public:
     void Stop();
     bool IsPlaying() const { return bPlaying; }
     float GetCurrentTime() const { return CurrentTime; }
-    int32 GetCompletedLoops() const { return CompletedLoops; }
     void SetPlayRate(float InPlayRate) { Settings.PlayRate = InPlayRate; }
     float GetPlayRate() const { return Settings.PlayRate; }
-    ULevelSequence* GetSequence() const { return Sequence.Get(); }
     // Advances by the given world seconds; the sequence actor calls it every tick.
     void Update(float DeltaSeconds);
 

@@ -86,11 +86,6 @@ void FMapTravel::SetLoadMaps(bool bInLoadMaps)
     }
 }
 
-bool FMapTravel::IsLoadingMaps()
-{
-    return TravelState().bLoadMaps;
-}
-
 bool FMapTravel::HasPendingTravel(const UWorld* World)
 {
     const auto& Pending = TravelState().Pending;

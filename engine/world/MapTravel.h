@@ -37,7 +37,6 @@ public:
     static void ClearRecords();
 
     static void SetLoadMaps(bool bInLoadMaps);
-    static bool IsLoadingMaps();
     static bool HasPendingTravel(const UWorld* World);
 
     // The map of a travel URL: its text before the first "?" (the options), trimmed.

@@ -36,21 +36,10 @@ void UPaperFlipbookComponent::Reverse()
     bPlaying = true;
 }
 
-void UPaperFlipbookComponent::ReverseFromEnd()
-{
-    SetPlaybackPosition(GetFlipbookLength(), false);
-    Reverse();
-}
-
 void UPaperFlipbookComponent::SetPlaybackPosition(float NewPosition, bool /*bFireEvents*/)
 {
     const float Length = GetFlipbookLength();
     AccumulatedTime = std::isfinite(NewPosition) ? FMath::Clamp(NewPosition, 0.f, Length) : 0.f;
-}
-
-UPaperSprite* UPaperFlipbookComponent::GetSpriteAtCurrentTime() const
-{
-    return SourceFlipbook ? SourceFlipbook->GetSpriteAtTime(AccumulatedTime, true) : nullptr;
 }
 
 void UPaperFlipbookComponent::TickComponent(float DeltaTime, ELevelTick /*TickType*/,

@@ -22,10 +22,8 @@ public:
     void Play();
     void PlayFromStart();
     void Reverse();
-    void ReverseFromEnd();
     void Stop() { bPlaying = false; }
     bool IsPlaying() const { return bPlaying; }
-    bool IsReversing() const { return bPlaying && bReversePlayback; }
 
     void SetLooping(bool bNewLooping) { bLooping = bNewLooping; }
     bool IsLooping() const { return bLooping; }
@@ -35,7 +33,6 @@ public:
     void SetPlaybackPosition(float NewPosition, bool bFireEvents);
     float GetPlaybackPosition() const { return AccumulatedTime; }
     float GetFlipbookLength() const { return SourceFlipbook ? SourceFlipbook->GetTotalDuration() : 0.f; }
-    UPaperSprite* GetSpriteAtCurrentTime() const;
 
     void TickComponent(float DeltaTime, ELevelTick TickType,
                        FActorComponentTickFunction* ThisTickFunction) override;

@@ -17,7 +17,6 @@ class ULocalPlayer : public UObject
 
 public:
     int32 GetControllerId() const { return ControllerId; }
-    void SetControllerId(int32 InControllerId) { ControllerId = InControllerId; }
     APlayerController* GetPlayerController() const;
 
     int32 ControllerId = 0;
@@ -101,7 +100,6 @@ public:
     ULocalPlayer* GetLocalPlayer() const { return Player.Get(); }
     // Makes the controller this local player's (and the local player this controller's).
     void SetPlayer(ULocalPlayer* InPlayer);
-    bool IsLocalController() const { return Player != nullptr; }
 
     // Spawns a player controller in the world for the local player of that controller id: the world's
     // game instance's local player of that id when it has no live controller, else a new local player
@@ -111,9 +109,7 @@ public:
     APawn* GetPawn() const;
     // Takes the pawn from any controller that had it; null releases the current one.
     void Possess(APawn* InPawn);
-    void UnPossess() { Possess(nullptr); }
 
-    FRotator GetControlRotation() const { return ControlRotation; }
     void SetControlRotation(const FRotator& NewRotation) { ControlRotation = NewRotation; }
     // The view of the player's camera: the world transform of the pawn's first camera component; without
     // one the pawn's location with the control rotation; without a pawn the controller's own location
@@ -125,7 +121,6 @@ public:
     void SetInputMode(const FInputModeDataBase& InData);
     // Whether the mouse cursor is shown over this player's viewport.
     bool bShowMouseCursor = false;
-    bool ShouldShowMouseCursor() const { return bShowMouseCursor; }
 
     // Travels to another map (recorded, and loaded when map loads are on; see FMapTravel).
     void ClientTravel(const FString& URL, ETravelType TravelType, bool bSeamless = false,

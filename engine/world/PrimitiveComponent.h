@@ -74,14 +74,11 @@ public:
     ~UPrimitiveComponent() override;
 
     void SetCollisionEnabled(ECollisionEnabled::Type NewType) { CollisionEnabled = NewType; }
-    ECollisionEnabled::Type GetCollisionEnabled() const { return CollisionEnabled; }
     void SetCollisionResponseToAllChannels(ECollisionResponse NewResponse)
     {
         CollisionResponse = NewResponse;
     }
-    ECollisionResponse GetCollisionResponse() const { return CollisionResponse; }
     void SetCollisionShape(const FCollisionShape& NewShape) { CollisionShape = NewShape; }
-    const FCollisionShape& GetCollisionShape() const { return CollisionShape; }
     // The shape with the component's world scale applied (negative or non-finite sizes count as 0).
     FCollisionShape GetScaledCollisionShape() const;
     // Has a shape, is registered, is not being destroyed, and blocks queries.

@@ -19,7 +19,6 @@ public:
     explicit FSaveGameArchive(const std::vector<uint8>& Data) : Bytes(Data), bLoading(true) {}
     explicit FSaveGameArchive(std::vector<uint8>&& Data) : Bytes(std::move(Data)), bLoading(true) {}
 
-    bool IsLoading() const { return bLoading; }
     bool IsSaving() const { return !bLoading; }
     bool IsError() const { return bError; }
     void SetError() { bError = true; }

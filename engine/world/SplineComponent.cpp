@@ -216,12 +216,6 @@ void USplineComponent::SetClosedLoop(bool bInClosedLoop, bool /*bUpdateSpline*/)
     MarkDirty();
 }
 
-void USplineComponent::UpdateSpline()
-{
-    MarkDirty();
-    Refresh();
-}
-
 int32 USplineComponent::GetNumberOfSplineSegments() const
 {
     const int32 N = GetNumberOfSplinePoints();
@@ -413,12 +407,6 @@ FVector USplineComponent::GetTangentAtSplineInputKey(float InKey,
     const FVector Local = LocalDerivative(Locate(InKey));
     return CoordinateSpace == ESplineCoordinateSpace::World ? GetComponentTransform().TransformVector(Local)
                                                             : Local;
-}
-
-FVector USplineComponent::GetDirectionAtSplineInputKey(float InKey,
-                                                       ESplineCoordinateSpace::Type CoordinateSpace) const
-{
-    return GetTangentAtSplineInputKey(InKey, CoordinateSpace).GetSafeNormal();
 }
 
 FQuat USplineComponent::LocalQuaternion(float InKey) const

@@ -89,9 +89,6 @@ public:
     void SetScaleAtSplinePoint(int32 PointIndex, const FVector& InScale, bool bUpdateSpline = true);
     void SetSplinePointType(int32 PointIndex, ESplinePointType::Type Type, bool bUpdateSpline = true);
     void SetClosedLoop(bool bInClosedLoop, bool bUpdateSpline = true);
-    bool IsClosedLoop() const { return bClosedLoop; }
-    // Recomputes the automatic tangents and the arc-length table now.
-    void UpdateSpline();
 
     int32 GetNumberOfSplinePoints() const { return int32(Points.size()); }
     // Points - 1, or as many as the points for a closed loop; 0 with fewer than two points.
@@ -109,7 +106,6 @@ public:
     FVector GetLocationAtSplineInputKey(float InKey, ESplineCoordinateSpace::Type CoordinateSpace) const;
     // The derivative of the location by key.
     FVector GetTangentAtSplineInputKey(float InKey, ESplineCoordinateSpace::Type CoordinateSpace) const;
-    FVector GetDirectionAtSplineInputKey(float InKey, ESplineCoordinateSpace::Type CoordinateSpace) const;
     FQuat GetQuaternionAtSplineInputKey(float InKey, ESplineCoordinateSpace::Type CoordinateSpace) const;
     FRotator GetRotationAtSplineInputKey(float InKey, ESplineCoordinateSpace::Type CoordinateSpace) const;
     // Always local: the component's own scale is not applied.

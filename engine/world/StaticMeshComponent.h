@@ -37,7 +37,6 @@ public:
     std::vector<TObjectPtr<UMaterialInterface>> OverrideMaterials;
 
     bool SetStaticMesh(UStaticMesh* NewMesh);
-    UStaticMesh* GetStaticMesh() const { return StaticMesh.Get(); }
 
     // The mesh's slot count; 0 without a mesh.
     int32 GetNumMaterials() const;

@@ -16,10 +16,7 @@ protected:
     void SetUp() override
     {
         DialogueTest::SetUp();
-        UQuelvanDialogueEvent::OnAnyDialogueEventPreStart.AddLambda([](UQuelvanDialogueEvent*)
-                                                                    { Note("Any.PreStart"); });
-        UQuelvanDialogueEvent::OnAnyDialogueEventStart.AddLambda([](UQuelvanDialogueEvent*)
-                                                                 { Note("Any.Start"); });
+        JournalAnyNotifications();
     }
 
     // Half a second: four frames of the fixture.

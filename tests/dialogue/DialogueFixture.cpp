@@ -28,6 +28,14 @@ void Note(const std::string& Entry)
     DialogueJournal().push_back(Entry);
 }
 
+void JournalAnyNotifications()
+{
+    UQuelvanDialogueEvent::OnAnyDialogueEventPreStart.AddLambda([](UQuelvanDialogueEvent*)
+                                                                { Note("Any.PreStart"); });
+    UQuelvanDialogueEvent::OnAnyDialogueEventStart.AddLambda([](UQuelvanDialogueEvent*)
+                                                             { Note("Any.Start"); });
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // The test event
 
@@ -107,12 +115,6 @@ std::vector<FString>& RegisteredAssets()
     static std::vector<FString> Paths;
     return Paths;
 }
-
-// An asset made by the caller, in memory, registered until the test ends.
-template <typename T> TSoftObjectPtr<T> RegisterAsset(const char* Folder, const char* Name, T* Asset)
-{
-    return TSoftObjectPtr<T>(RegisterTestAsset(Folder, Name, Asset, true));
-}
 } // namespace
 
 FQuelvanDialogueEventDialogueMsgTextParameters MessageParams(const std::string& Text,
@@ -152,9 +154,9 @@ std::string ShownText(const UQuelvanDialogueMsgTextBlock* Block)
 
 TSoftObjectPtr<USoundBase> RegisterSound(const char* Name, float Duration)
 {
-    USoundWave* Sound = NewObject<USoundWave>(GetTransientPackage(), FName(Name));
-    Sound->Duration = Duration;
-    return RegisterAsset<USoundBase>("Sounds", Name, Sound);
+    return RegisterAsset<USoundWave>("Sounds", Name, true,
+                                     [Duration](USoundWave& Sound) { Sound.Duration = Duration; })
+        .ToSoftObjectPath();
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -478,20 +480,22 @@ void ClickScene(AQuelvanDialogueScene& Scene)
 
 TSoftObjectPtr<UPaperFlipbook> RegisterFlipbook(const char* Name, int32 NumFrames, float FramesPerSecond)
 {
-    UPaperFlipbook* Flipbook = NewObject<UPaperFlipbook>(GetTransientPackage(), FName(Name));
-    Flipbook->FramesPerSecond = FramesPerSecond;
-    for (int32 I = 0; I < NumFrames; ++I)
-    {
-        Flipbook->KeyFrames.push_back({NewObject<UPaperSprite>(Flipbook), 1});
-    }
-    return RegisterAsset("Flipbooks", Name, Flipbook);
+    return RegisterAsset<UPaperFlipbook>(
+        "Flipbooks", Name, true,
+        [NumFrames, FramesPerSecond](UPaperFlipbook& Flipbook)
+        {
+            Flipbook.FramesPerSecond = FramesPerSecond;
+            for (int32 I = 0; I < NumFrames; ++I)
+            {
+                Flipbook.KeyFrames.push_back({NewObject<UPaperSprite>(&Flipbook), 1});
+            }
+        });
 }
 
 TSoftObjectPtr<ULevelSequence> RegisterLevelSequence(const char* Name, float Duration)
 {
-    ULevelSequence* Sequence = NewObject<ULevelSequence>(GetTransientPackage(), FName(Name));
-    Sequence->Duration = Duration;
-    return RegisterAsset("Cinematics", Name, Sequence);
+    return RegisterAsset<ULevelSequence>(
+        "Cinematics", Name, true, [Duration](ULevelSequence& Sequence) { Sequence.Duration = Duration; });
 }
 
 ATestDialogueScene* DialogueEventKindTest::PushEvents(const char* Name, FDialogueScript Script)

@@ -62,6 +62,8 @@ FJournal& DialogueJournal();
 // The journal so far, which is emptied.
 FJournal TakeDialogueJournal();
 void Note(const std::string& Entry);
+// Writes "Any.PreStart" and "Any.Start" to the journal as the process-wide notifications are broadcast.
+void JournalAnyNotifications();
 
 // A dialogue event for tests. Its ProcessTick: journal "<Label>.Tick"; in state 0 "<Label>.Display", the
 // common lists shown and state 1; in state 1 TryFinish; then OnTick, when set. Finish writes
@@ -285,13 +287,49 @@ TEvent* AddEvent(AQuelvanDialogueScene& Scene, decltype(TEvent::EventParamImpl) 
     return Event;
 }
 
+// The name of a notification's target, "none" for null, nothing for a kind without one.
+inline std::string TargetName()
+{
+    return std::string();
+}
+inline std::string TargetName(const UObject* Target)
+{
+    return Target ? " " + Target->GetName().ToUtf8() : std::string(" none");
+}
+// Calls Write("PreStart", target...), Write("Start", target...) and Write("Finished", target...) as the
+// kind's notifications are broadcast: its native twins (bNative) or its reflected delegates. A kind may
+// have no pre-start.
+template <bool bNative, typename TEvent, typename TWrite> void OnNotifications(TEvent& Event, TWrite Write)
+{
+    const auto Bind = [&Write](auto& Delegate, const char* Which) {
+        Delegate.AddLambda([Write, Which](UQuelvanDialogueEvent*, auto... Target)
+                           { Write(Which, Target...); });
+    };
+    if constexpr (bNative)
+    {
+        if constexpr (requires { Event.OnDialogueEventPreStartNative; })
+        {
+            Bind(Event.OnDialogueEventPreStartNative, "PreStart");
+        }
+        Bind(Event.OnDialogueEventStartNative, "Start");
+        Bind(Event.OnDialogueEventFinishedNative, "Finished");
+    }
+    else
+    {
+        if constexpr (requires { Event.OnDialogueEventPreStart; })
+        {
+            Bind(Event.OnDialogueEventPreStart, "PreStart");
+        }
+        Bind(Event.OnDialogueEventStart, "Start");
+        Bind(Event.OnDialogueEventFinished, "Finished");
+    }
+}
+
 // Writes "<Label>.PreStart", "<Label>.Start" and "<Label>.Finished" to the journal as the event's native
-// twins are broadcast, for any of the kinds' delegate signatures.
+// twins are broadcast.
 template <typename TEvent> void JournalNotifications(TEvent* Event, const std::string& Label)
 {
-    Event->OnDialogueEventPreStartNative.AddLambda([Label](auto...) { Note(Label + ".PreStart"); });
-    Event->OnDialogueEventStartNative.AddLambda([Label](auto...) { Note(Label + ".Start"); });
-    Event->OnDialogueEventFinishedNative.AddLambda([Label](auto...) { Note(Label + ".Finished"); });
+    OnNotifications<true>(*Event, [Label](const char* Which, auto...) { Note(Label + "." + Which); });
 }
 
 // An actor of the level and its parts.
@@ -356,28 +394,12 @@ TSoftObjectPtr<UPaperFlipbook> RegisterFlipbook(const char* Name, int32 NumFrame
                                                 float FramesPerSecond = 8.f);
 TSoftObjectPtr<ULevelSequence> RegisterLevelSequence(const char* Name, float Duration);
 
-// The name of a notification's target, "none" for null, nothing for a kind without one.
-inline std::string TargetName()
-{
-    return std::string();
-}
-inline std::string TargetName(const UObject* Target)
-{
-    return Target ? " " + Target->GetName().ToUtf8() : std::string(" none");
-}
 // Writes the kind's pre-start, start and finished notifications (the reflected delegates) to Heard, as
 // "PreStart <target>", "Start <target>" and "Finished <target>" (a kind may have no pre-start).
 template <typename TEvent> void ListenToEvent(TEvent& Event, FJournal& Heard)
 {
-    if constexpr (requires { Event.OnDialogueEventPreStart; })
-    {
-        Event.OnDialogueEventPreStart.AddLambda([&Heard](UQuelvanDialogueEvent*, auto... Target)
-                                                { Heard.push_back("PreStart" + TargetName(Target...)); });
-    }
-    Event.OnDialogueEventStart.AddLambda([&Heard](UQuelvanDialogueEvent*, auto... Target)
-                                         { Heard.push_back("Start" + TargetName(Target...)); });
-    Event.OnDialogueEventFinished.AddLambda([&Heard](UQuelvanDialogueEvent*, auto... Target)
-                                            { Heard.push_back("Finished" + TargetName(Target...)); });
+    OnNotifications<false>(Event, [&Heard](const char* Which, auto... Target)
+                           { Heard.push_back(Which + TargetName(Target...)); });
 }
 
 // The tests of the event kinds: scenes that run a script and then a test event "After", and a journal

@@ -14,10 +14,17 @@ protected:
     void SetUp() override
     {
         DialogueTest::SetUp();
-        UQuelvanDialogueEvent::OnAnyDialogueEventPreStart.AddLambda([](UQuelvanDialogueEvent*)
-                                                                    { Note("Any.PreStart"); });
-        UQuelvanDialogueEvent::OnAnyDialogueEventStart.AddLambda([](UQuelvanDialogueEvent*)
-                                                                 { Note("Any.Start"); });
+        JournalAnyNotifications();
+    }
+    // Frames until the event (set by the scene's script) has finished, ten at most; what the last wrote.
+    template <typename TEvent> FJournal FramesUntilFinished(TEvent* const& Event)
+    {
+        FJournal Told;
+        for (int32 I = 0; I < 10 && !(Event && Event->IsFinished()); ++I)
+        {
+            Told = Frame();
+        }
+        return Told;
     }
     ESlateVisibility VisibilityOf(ATestDialogueScene* Scene, const char* Name) const
     {
@@ -65,11 +72,7 @@ TEST_F(DialogueListEventsTest, AWidgetListSetsEachFoundWidgetAndHidesThemInItsPe
             AddTestEvent(Scene, "Hold", 0);
         });
     ATestDialogueScene* Scene = Push(Talk);
-    FJournal Told;
-    for (int32 I = 0; I < 10 && !(Event && Event->IsFinished()); ++I)
-    {
-        Told = Frame();
-    }
+    const FJournal Told = FramesUntilFinished(Event);
     ASSERT_TRUE(Event && Event->IsFinished());
     EXPECT_EQ(Told, (FJournal{"List.PreStart", "Any.PreStart", "List.Start", "Any.Start", "List.Finished"}));
     EXPECT_EQ(VisibilityOf(Scene, "Caption"), ESlateVisibility::Hidden);
@@ -125,11 +128,7 @@ TEST_F(DialogueListEventsTest, AnActorListShowsActorsByNameAndHidesThemWithTheir
             AddTestEvent(Scene, "Hold", 0);
         });
     ATestDialogueScene* Scene = Push(Talk);
-    FJournal Told;
-    for (int32 I = 0; I < 10 && !(Event && Event->IsFinished()); ++I)
-    {
-        Told = Frame();
-    }
+    const FJournal Told = FramesUntilFinished(Event);
     ASSERT_TRUE(Event && Event->IsFinished());
     EXPECT_EQ(Told, (FJournal{"List.PreStart", "Any.PreStart", "List.Start", "Any.Start", "List.Finished"}));
     EXPECT_TRUE(Tree.Root->GetVisibleFlag());

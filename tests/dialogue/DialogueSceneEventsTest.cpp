@@ -15,10 +15,7 @@ protected:
     void SetUp() override
     {
         DialogueTest::SetUp();
-        UQuelvanDialogueEvent::OnAnyDialogueEventPreStart.AddLambda([](UQuelvanDialogueEvent*)
-                                                                    { Note("Any.PreStart"); });
-        UQuelvanDialogueEvent::OnAnyDialogueEventStart.AddLambda([](UQuelvanDialogueEvent*)
-                                                                 { Note("Any.Start"); });
+        JournalAnyNotifications();
         Menu = MakeDialogueSceneClass("Menu", [this](ATestDialogueScene& Scene)
                                       { MenuWait = AddTestEvent(Scene, "MenuWait", 0); });
     }

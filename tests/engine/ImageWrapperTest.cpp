@@ -1,6 +1,7 @@
 #include "media/ImageWrapper.h"
 
 #include "TestData.h"
+#include "TestImages.h"
 
 #include <gtest/gtest.h>
 
@@ -261,49 +262,6 @@ FBytes PackPngRow(const std::vector<uint32>& Samples, int BitDepth)
         Row[Bit / 8] |= uint8(Samples[I] << (8 - BitDepth - Bit % 8));
     }
     return Row;
-}
-
-FBytes WriteJpeg(int Width, int Height, int Components, J_COLOR_SPACE InSpace, const FBytes& Pixels,
-                 std::optional<J_COLOR_SPACE> FileSpace = std::nullopt, bool bProgressive = false,
-                 int Quality = 100)
-{
-    jpeg_compress_struct Info;
-    jpeg_error_mgr Error;
-    Info.err = jpeg_std_error(&Error);
-    jpeg_create_compress(&Info);
-    unsigned char* Buffer = nullptr;
-    unsigned long Size = 0;
-    jpeg_mem_dest(&Info, &Buffer, &Size);
-    Info.image_width = JDIMENSION(Width);
-    Info.image_height = JDIMENSION(Height);
-    Info.input_components = Components;
-    Info.in_color_space = InSpace;
-    jpeg_set_defaults(&Info);
-    if (FileSpace)
-    {
-        jpeg_set_colorspace(&Info, *FileSpace);
-    }
-    jpeg_set_quality(&Info, Quality, TRUE);
-    // Full-resolution chroma keeps the colour checks tight.
-    for (int I = 0; I < Info.num_components; ++I)
-    {
-        Info.comp_info[I].h_samp_factor = Info.comp_info[I].v_samp_factor = 1;
-    }
-    if (bProgressive)
-    {
-        jpeg_simple_progression(&Info);
-    }
-    jpeg_start_compress(&Info, TRUE);
-    while (Info.next_scanline < Info.image_height)
-    {
-        JSAMPROW Row = const_cast<JSAMPROW>(&Pixels[size_t(Info.next_scanline) * Width * Components]);
-        jpeg_write_scanlines(&Info, &Row, 1);
-    }
-    jpeg_finish_compress(&Info);
-    FBytes Out(Buffer, Buffer + Size);
-    std::free(Buffer);
-    jpeg_destroy_compress(&Info);
-    return Out;
 }
 
 class FMemoryOStream final : public Imf::OStream
@@ -614,11 +572,11 @@ TEST(ImageWrapperJpegTest, ColourSpacesDecodeToBgra8)
         const char* Name;
         FBytes File;
     } Cases[] = {
-        {"YCbCr", WriteJpeg(16, 16, 3, JCS_RGB, Rgb)},
-        {"RGB", WriteJpeg(16, 16, 3, JCS_RGB, Rgb, JCS_RGB)},
-        {"YCbCr progressive", WriteJpeg(16, 16, 3, JCS_RGB, Rgb, std::nullopt, true)},
-        {"CMYK", WriteJpeg(16, 16, 4, JCS_CMYK, Cmyk)},
-        {"YCCK", WriteJpeg(16, 16, 4, JCS_CMYK, Cmyk, JCS_YCCK)},
+        {"YCbCr", TestImages::EncodeJpeg(16, 16, 3, JCS_RGB, Rgb)},
+        {"RGB", TestImages::EncodeJpeg(16, 16, 3, JCS_RGB, Rgb, JCS_RGB)},
+        {"YCbCr progressive", TestImages::EncodeJpeg(16, 16, 3, JCS_RGB, Rgb, std::nullopt, true)},
+        {"CMYK", TestImages::EncodeJpeg(16, 16, 4, JCS_CMYK, Cmyk)},
+        {"YCCK", TestImages::EncodeJpeg(16, 16, 4, JCS_CMYK, Cmyk, JCS_YCCK)},
     };
     for (const auto& Case : Cases)
     {
@@ -660,7 +618,7 @@ TEST(ImageWrapperJpegTest, GrayJpegKeepsItsGradient)
             Pixels.push_back(uint8(X * 10 + Y));
         }
     }
-    const FBytes File = WriteJpeg(W, H, 1, JCS_GRAYSCALE, Pixels, std::nullopt, false, 95);
+    const FBytes File = TestImages::EncodeJpeg(W, H, 1, JCS_GRAYSCALE, Pixels, std::nullopt, false, 95);
     std::shared_ptr<IImageWrapper> Wrapper = Module().CreateImageWrapper(EImageFormat::JPEG);
     ASSERT_TRUE(Wrapper->SetCompressed(File.data(), int64(File.size())));
     EXPECT_EQ(Wrapper->GetWidth(), W);
@@ -686,12 +644,13 @@ TEST(ImageWrapperJpegTest, CutFilesAndHugeHeadersAreRejected)
     {
         Rgb[I] = uint8(I * 7);
     }
-    ExpectCutsRejected(EImageFormat::JPEG, WriteJpeg(16, 16, 3, JCS_RGB, Rgb));
-    ExpectCutsRejected(EImageFormat::JPEG, WriteJpeg(16, 16, 3, JCS_RGB, Rgb, std::nullopt, true));
+    ExpectCutsRejected(EImageFormat::JPEG, TestImages::EncodeJpeg(16, 16, 3, JCS_RGB, Rgb));
+    ExpectCutsRejected(EImageFormat::JPEG,
+                       TestImages::EncodeJpeg(16, 16, 3, JCS_RGB, Rgb, std::nullopt, true));
 
     const FBytes Wide(16385 * 8, 0);
-    EXPECT_FALSE(Accepts(EImageFormat::JPEG, WriteJpeg(16385, 8, 1, JCS_GRAYSCALE, Wide)));
-    EXPECT_FALSE(Accepts(EImageFormat::JPEG, WriteJpeg(8, 16385, 1, JCS_GRAYSCALE, Wide)));
+    EXPECT_FALSE(Accepts(EImageFormat::JPEG, TestImages::EncodeJpeg(16385, 8, 1, JCS_GRAYSCALE, Wide)));
+    EXPECT_FALSE(Accepts(EImageFormat::JPEG, TestImages::EncodeJpeg(8, 16385, 1, JCS_GRAYSCALE, Wide)));
 }
 
 TEST(ImageWrapperJpegTest, ScanDataThatRunsOutBeforeTheEndMarkerIsRejected)
@@ -709,7 +668,7 @@ TEST(ImageWrapperJpegTest, ScanDataThatRunsOutBeforeTheEndMarkerIsRejected)
     }
     for (const bool bProgressive : {false, true})
     {
-        const FBytes File = WriteJpeg(64, 64, 3, JCS_RGB, Rgb, std::nullopt, bProgressive);
+        const FBytes File = TestImages::EncodeJpeg(64, 64, 3, JCS_RGB, Rgb, std::nullopt, bProgressive);
         ASSERT_TRUE(Accepts(EImageFormat::JPEG, File));
         size_t ScanStart = 0;
         for (size_t I = 0; I + 1 < File.size(); ++I)
@@ -1341,8 +1300,8 @@ std::vector<FFormatFixture> SmallFixtures()
     const FBytes Png = MakePng(PNG_COLOR_TYPE_RGB, 8, true).File;
     return {
         {EImageFormat::PNG, Png},
-        {EImageFormat::JPEG, WriteJpeg(16, 16, 3, JCS_RGB, Rgb, std::nullopt, true, 80)},
-        {EImageFormat::GrayscaleJPEG, WriteJpeg(16, 16, 3, JCS_RGB, Rgb)},
+        {EImageFormat::JPEG, TestImages::EncodeJpeg(16, 16, 3, JCS_RGB, Rgb, std::nullopt, true, 80)},
+        {EImageFormat::GrayscaleJPEG, TestImages::EncodeJpeg(16, 16, 3, JCS_RGB, Rgb)},
         {EImageFormat::BMP, BuildBmp(Bmp)},
         {EImageFormat::BMP, BuildBmp(Bmp16)},
         {EImageFormat::ICO, BuildIco({{11, 3, 8, IconDib(Bmp, [](int32 X, int32) { return X % 2 == 0; })}})},
@@ -1418,7 +1377,7 @@ TEST(ImageWrapperTest, APixelLimitRefusesAnImageBeforeItsPixelsAreAllocated)
     Exr.Pixels.assign(size_t(Side) * Side, Imf::Rgba(0.5f, 0.5f, 0.5f, 1.0f));
     const FFormatFixture Fixtures[] = {
         {EImageFormat::PNG, WritePng(FPngSpec(Side, Side, PNG_COLOR_TYPE_GRAY, 8, false, Rows))},
-        {EImageFormat::JPEG, WriteJpeg(Side, Side, 1, JCS_GRAYSCALE, Gray)},
+        {EImageFormat::JPEG, TestImages::EncodeJpeg(Side, Side, 1, JCS_GRAYSCALE, Gray)},
         {EImageFormat::BMP, BuildBmp(Bmp)},
         {EImageFormat::EXR, WriteExr(Exr)},
     };

@@ -2,6 +2,7 @@
 // animations, and the gameplay helpers for sounds and option strings.
 #include "ui/UserWidget.h"
 #include "EngineLoop.h"
+#include "WidgetWorldTest.h"
 #include "media/AudioDevice.h"
 #include "ui/CanvasPanel.h"
 #include "ui/CheckBox.h"
@@ -72,22 +73,13 @@ protected:
     }
 };
 
-class UserWidgetTest : public ::testing::Test
+class UserWidgetTest : public WidgetWorldTest
 {
 protected:
     void SetUp() override
     {
         Journal().clear();
-        FSlateApplication::Get().Reset();
-        World = UWorld::CreateWorld(EWorldType::Game, true, FName("WidgetWorld"));
-        World->BeginPlay();
-        Player = APlayerController::CreateLocalPlayerController(World, 0);
-    }
-    void TearDown() override
-    {
-        FSlateApplication::Get().Reset();
-        World->DestroyWorld();
-        CollectGarbage();
+        WidgetWorldTest::SetUp();
     }
     std::vector<std::string> Take()
     {
@@ -95,8 +87,6 @@ protected:
         Out.swap(Journal());
         return Out;
     }
-    UWorld* World = nullptr;
-    APlayerController* Player = nullptr;
 };
 } // namespace
 

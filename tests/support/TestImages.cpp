@@ -1,7 +1,6 @@
 #include "TestImages.h"
 
-#include <cstdio>
-#include <jpeglib.h>
+#include <cstdlib>
 #include <png.h>
 
 namespace TestImages
@@ -21,33 +20,46 @@ std::vector<unsigned char> EncodePng(int Width, int Height, const std::vector<un
     return Out;
 }
 
-std::vector<unsigned char> EncodeJpeg(int Width, int Height, const std::vector<unsigned char>& Rgb,
-                                      int Quality)
+std::vector<unsigned char> EncodeJpeg(int Width, int Height, int Components, J_COLOR_SPACE InSpace,
+                                      const std::vector<unsigned char>& Pixels,
+                                      std::optional<J_COLOR_SPACE> FileSpace, bool bProgressive, int Quality)
 {
     jpeg_compress_struct Info{};
-    jpeg_error_mgr Err{};
-    Info.err = jpeg_std_error(&Err);
+    jpeg_error_mgr Error{};
+    Info.err = jpeg_std_error(&Error);
     jpeg_create_compress(&Info);
     unsigned char* Buffer = nullptr;
     unsigned long Size = 0;
     jpeg_mem_dest(&Info, &Buffer, &Size);
     Info.image_width = JDIMENSION(Width);
     Info.image_height = JDIMENSION(Height);
-    Info.input_components = 3;
-    Info.in_color_space = JCS_RGB;
+    Info.input_components = Components;
+    Info.in_color_space = InSpace;
     jpeg_set_defaults(&Info);
+    if (FileSpace)
+    {
+        jpeg_set_colorspace(&Info, *FileSpace);
+    }
     jpeg_set_quality(&Info, Quality, TRUE);
+    for (int I = 0; I < Info.num_components; ++I)
+    {
+        Info.comp_info[I].h_samp_factor = Info.comp_info[I].v_samp_factor = 1;
+    }
+    if (bProgressive)
+    {
+        jpeg_simple_progression(&Info);
+    }
     jpeg_start_compress(&Info, TRUE);
     while (Info.next_scanline < Info.image_height)
     {
         JSAMPROW Row =
-            const_cast<unsigned char*>(Rgb.data()) + size_t(Info.next_scanline) * size_t(Width) * 3;
+            const_cast<JSAMPROW>(&Pixels[size_t(Info.next_scanline) * size_t(Width) * size_t(Components)]);
         jpeg_write_scanlines(&Info, &Row, 1);
     }
     jpeg_finish_compress(&Info);
     std::vector<unsigned char> Out(Buffer, Buffer + Size);
+    std::free(Buffer);
     jpeg_destroy_compress(&Info);
-    free(Buffer);
     return Out;
 }
 

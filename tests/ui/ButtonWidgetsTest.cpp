@@ -5,6 +5,7 @@
 #include "QuelvanMultiToggleButtonWidget.h"
 #include "QuelvanRadioButtonUserWidget.h"
 
+#include "WidgetWorldTest.h"
 #include "ui/CanvasPanel.h"
 #include "world/PlayerController.h"
 #include "world/World.h"
@@ -32,25 +33,7 @@ UWidgetBlueprintGeneratedClass* MakeDesign(const char* Path, UClass* Parent,
         });
 }
 
-class ButtonWidgetsTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        FSlateApplication::Get().Reset();
-        World = UWorld::CreateWorld(EWorldType::Game, true, FName("ButtonWorld"));
-        World->BeginPlay();
-        Player = APlayerController::CreateLocalPlayerController(World, 0);
-    }
-    void TearDown() override
-    {
-        FSlateApplication::Get().Reset();
-        World->DestroyWorld();
-        CollectGarbage();
-    }
-    UWorld* World = nullptr;
-    APlayerController* Player = nullptr;
-};
+using ButtonWidgetsTest = WidgetWorldTest;
 
 class ToggleTest : public ButtonWidgetsTest
 {
