@@ -170,6 +170,7 @@ struct FTickFunction
     // Before registration this only chooses the starting state.
     void SetTickFunctionEnable(bool bInEnabled);
     bool IsTickFunctionEnabled() const { return bRegistered ? bEnabled : bStartWithTickEnabled; }
+    bool IsTickFunctionRegistered() const { return bRegistered; }
 
     // World internals.
     void RegisterTickFunction(UWorld* InWorld);
