@@ -2,6 +2,7 @@
 
 #include "ExampleAssets.h"
 #include "ExampleScenes.h"
+#include "Transcript.h"
 
 #include "QuelvanButtonUserWidget.h"
 #include "QuelvanDialogueFunctionLibrary.h"
@@ -80,6 +81,10 @@ bool FExampleGame::Click()
     bStarted = Dialogues &&
                Dialogues->EnqueueDialogueBySceneClass(nullptr, AHarbourScene::StaticClass(), false) &&
                Dialogues->EnqueueDialogueBySceneClass(nullptr, AAboardScene::StaticClass(), false);
+    if (bStarted)
+    {
+        FTranscript::Note("the game starts: Harbour and Aboard go to the dialogue queue");
+    }
     return bStarted;
 }
 

@@ -23,8 +23,10 @@ constexpr FScriptedInput Script[] = {
     {200, {EKind::Click}},     // the bell has rung: the click indicator goes
     {230, {EKind::Choose, 1}}, // "Wait for the ferry"
     {260, {EKind::Click}},     // the branch's message ends
-    {262, {EKind::Automatic}}, {400, {EKind::Skip}}, {520, {EKind::Click}}, // aboard: the first message ends
-    {560, {EKind::Click}},                                                  // and the second
+    {262, {EKind::Automatic}}, // three messages go by themselves
+    {322, {EKind::Skip}},      // and the last three at once, at twice the game speed
+    {390, {EKind::Click}},     // aboard: the first message ends
+    {420, {EKind::Click}},     // and the second
 };
 
 // The terminal's settings before the player took it, put back at exit and on an interrupt.

@@ -62,6 +62,11 @@ AExampleDialogueScene::AExampleDialogueScene()
     DefaultDialogueTalkerImageWidgetName = FName("Portrait");
 }
 
+const char* AHarbourScene::GetGreeting()
+{
+    return Greeting;
+}
+
 void AHarbourScene::AddDialogueEvent_Implementation()
 {
     UWidget* Portrait = GetWidgetByName(nullptr, {nullptr, FName("Portrait")});

@@ -32,6 +32,10 @@ class AHarbourScene : public AExampleDialogueScene
 {
     DECLARE_UCLASS(AHarbourScene, AExampleDialogueScene, "/Script/QuelvanExample")
 
+public:
+    // Mira's greeting, the dialogue's first message, in the markup.
+    static const char* GetGreeting();
+
 protected:
     void AddDialogueEvent_Implementation() override;
 

@@ -11,6 +11,7 @@
 #include "QuelvanDialogueScene.h"
 #include "QuelvanDialogueSystem.h"
 #include "QuelvanSceneManager.h"
+#include "QuelvanTweenSystem.h"
 #include "QuelvanWidgetFunctionLibrary.h"
 
 #include "media/AudioDevice.h"
@@ -19,6 +20,7 @@
 #include "world/PlayerController.h"
 #include "world/World.h"
 
+#include <cctype>
 #include <cstdio>
 
 namespace
@@ -127,10 +129,13 @@ FTranscript::FTranscript(FExampleGame& InGame) : Game(InGame)
             UQuelvanDialogueFunctionLibrary::GetDialogueQueue(Game.GetPlayer()))
     {
         Queue->OnStartTransInDialogueSceneEventNative.AddLambda(
-            [](AQuelvanDialogueScene* Scene) { Note("the dialogue queue pushes " + SceneName(Scene)); });
-        Queue->OnStartTransOutDialogueSceneEventNative.AddLambda(
             [](AQuelvanDialogueScene* Scene)
-            { Note(SceneName(Scene) + " has ended and leaves; the queue switches the modes off"); });
+            { Note(SceneName(Scene) + ", from the dialogue queue, fades in"); });
+        Queue->OnStartTransOutDialogueSceneEventNative.AddLambda(
+            [](AQuelvanDialogueScene* Scene) {
+                Note(SceneName(Scene) +
+                     " has ended and fades out; the dialogue queue switches the modes off");
+            });
     }
 }
 
@@ -216,9 +221,18 @@ FTranscript::FScreen FTranscript::Look() const
     {
         Screen.Stack += (Screen.Stack.empty() ? "" : " > ") + SceneName(Scene.Get());
     }
+    if (Screen.Stack.empty())
+    {
+        Screen.Stack = "empty";
+    }
     if (!Manager->SceneEventList.empty())
     {
-        Screen.Stack += "   (a transition runs)";
+        // "QuelvanPushSceneEvent" runs: "a push".
+        std::string Kind = Manager->SceneEventList.front()->GetClass()->GetName().ToUtf8();
+        Kind =
+            Kind.substr(std::string("Quelvan").size(), Kind.size() - std::string("QuelvanSceneEvent").size());
+        Kind[0] = char(std::tolower(Kind[0]));
+        Screen.Stack += "   (a " + Kind + " runs)";
     }
 
     const UWorld* World = Game.GetWorld();
@@ -241,18 +255,16 @@ FTranscript::FScreen FTranscript::Look() const
     }
     if (const UWidget* Portrait = Find<UWidget>(Widget, "Portrait"); Portrait && IsShown(Portrait))
     {
-        Join(Screen.Shown, Portrait->GetRenderTransform().Translation == FVector2D(0.f, 0.f)
-                               ? "portrait"
-                               : "portrait (moving)");
+        const AQuelvanTweenSystem* Tweens = Scene->GetTweenSystem();
+        Join(Screen.Shown,
+             Tweens && Tweens->GetNumTweenEvent() > 0 ? "portrait (a tween moves it)" : "portrait");
     }
     if (const auto* Caption = Find<UTextBlock>(Widget, "Caption"); Caption && IsShown(Caption))
     {
         Join(Screen.Shown, "caption " + Quoted(Caption->GetText()));
     }
-    if (const UWidget* Indicator = Find<UWidget>(Widget, "WaitClick"); Indicator && IsShown(Indicator))
-    {
-        Join(Screen.Shown, "click indicator");
-    }
+    const UWidget* Indicator = Find<UWidget>(Widget, "WaitClick");
+    Screen.bIndicator = Indicator && IsShown(Indicator);
     for (int32 Number = 1;; ++Number)
     {
         const auto* Answer =
@@ -272,6 +284,11 @@ FTranscript::FScreen FTranscript::Look() const
         if (IsShown(Block))
         {
             Screen.Page = TypedPage(*Block);
+            if (Block->GetNumPage() > 1)
+            {
+                Screen.PageOf = "page " + std::to_string(Block->GetCurrentPageIndex() + 1) + " of " +
+                                std::to_string(Block->GetNumPage());
+            }
         }
     }
     return Screen;
@@ -296,13 +313,16 @@ void FTranscript::Observe(uint64 Frame)
     const FScreen Screen = Look();
     const bool bPage = bPageEnded && !Screen.Page.empty();
     bPageEnded = false;
-    if (Notes().empty() && !bPage && Screen.Stack == Last.Stack && Screen.Mode == Last.Mode &&
-        Screen.Talker == Last.Talker && Screen.Shown == Last.Shown && Screen.Choice == Last.Choice)
+    const bool bIndicatorAppears = Screen.bIndicator && !bIndicatorShown;
+    bIndicatorShown = Screen.bIndicator;
+    // The talker and the indicator going away tell nothing new by themselves: the next message does.
+    if (Notes().empty() && !bPage && !bIndicatorAppears && Screen.Stack == Last.Stack &&
+        Screen.Mode == Last.Mode && Screen.Shown == Last.Shown && Screen.Choice == Last.Choice)
     {
         return;
     }
 
-    std::printf("frame %4llu  %6.2f s\n", static_cast<unsigned long long>(Frame),
+    std::printf("frame %4llu, %5.2f s\n", static_cast<unsigned long long>(Frame),
                 Game.GetWorld()->GetTimeSeconds());
     for (const std::string& Line : Notes())
     {
@@ -318,15 +338,24 @@ void FTranscript::Observe(uint64 Frame)
     };
     Changed("stack:", Screen.Stack, Last.Stack);
     Changed("mode:", Screen.Mode, Last.Mode);
-    Changed("talker:", Screen.Talker, Last.Talker);
-    Changed("beside:", Screen.Shown, Last.Shown);
+    Changed("screen:", Screen.Shown, Last.Shown);
     Changed("choice:", Screen.Choice, Last.Choice);
     if (bPage)
     {
+        const std::string Talker = (Screen.Talker.empty() ? std::string("message") : Screen.Talker) + ":";
         for (size_t I = 0; I < Screen.Page.size(); ++I)
         {
-            std::printf("    %-10s \"%s\"\n", I ? "" : "message:", Screen.Page[I].c_str());
+            std::printf("    %-10s \"%s\"\n", I ? "" : Talker.c_str(), Screen.Page[I].c_str());
         }
+        if (!Screen.PageOf.empty())
+        {
+            std::printf("    %-10s (%s)\n", "", Screen.PageOf.c_str());
+        }
+    }
+    if (bIndicatorAppears)
+    {
+        // Under the page it ends, or by itself.
+        std::printf("    %-*sthe click indicator shows\n", bPage ? 11 : 0, "");
     }
     std::fflush(stdout);
     Last = Screen;

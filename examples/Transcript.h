@@ -11,9 +11,10 @@ class UQuelvanDialogueMsgTextBlock;
 
 // What a person watching the screen would tell of the run, frame by frame. After each frame it looks
 // at the game and prints the frame's number and game time, then what happened in it (the notes) and
-// what changed on screen since the last printed frame: the scene stack, the mode, the talker, what is
-// shown beside the message, the choice offered, and the message block's page when typing reaches its
-// end. A frame in which none of that happens prints nothing.
+// what changed on screen since the last printed frame: the scene stack, the mode, what is shown beside
+// the message (the click indicator too, as it appears), the choice offered, and the message block's
+// page with its talker when typing reaches the page's end. A frame in which none of that happens
+// prints nothing.
 class FTranscript
 {
 public:
@@ -35,9 +36,12 @@ private:
         std::string Stack;
         std::string Mode;
         std::string Talker;
+        // The portrait and the caption, as they stand.
         std::string Shown;
+        bool bIndicator = false;
         std::string Choice;
         std::vector<std::string> Page;
+        std::string PageOf;
 
         bool operator==(const FScreen&) const = default;
     };
@@ -50,5 +54,7 @@ private:
     FScreen Last;
     std::vector<TWeakObjectPtr<UQuelvanDialogueMsgTextBlock>> Listened;
     uint64 NumSoundsStarted = 0;
+    // Whether the click indicator was shown at the end of the last frame, printed or not.
+    bool bIndicatorShown = false;
     bool bPageEnded = false;
 };

@@ -8,11 +8,13 @@
 // dialogue reached its end); with --play, a person plays at the terminal.
 #include "ExampleGame.h"
 #include "ExamplePlayer.h"
+#include "ExampleScenes.h"
 #include "Transcript.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <thread>
 
 namespace
@@ -54,12 +56,41 @@ void Apply(FExampleGame& Game, FTranscript& Transcript, const FPlayerInput& Inpu
     }
 }
 
+// The story, and Mira's greeting in the markup, a line at each break.
+void PrintIntroduction(bool bPlay)
+{
+    std::printf(
+        "A title screen, then two dialogues from the dialogue queue. Mira's greeting, in the markup:\n");
+    std::string Markup = AHarbourScene::GetGreeting();
+    for (const std::string Break : {"<br/>", "<p/>"})
+    {
+        for (size_t At = Markup.find(Break); At != std::string::npos; At = Markup.find(Break, At + 1))
+        {
+            At += Break.size();
+            Markup.insert(At, "\n    ");
+        }
+    }
+    std::printf("    %s\n\n", Markup.c_str());
+    if (bPlay)
+    {
+        std::printf(
+            "Enter: click (on the title screen: start)   1, 2: answer   a: automatic mode   s: skip mode   "
+            "n: neither   q: quit\n\n");
+    }
+    else
+    {
+        std::printf("A scripted player clicks and chooses at 30 frames a second. The frames where something "
+                    "happens, with the game time:\n\n");
+    }
+}
+
 int Usage()
 {
-    std::fprintf(stderr,
-                 "Usage: quelvan_example [--play]\n"
-                 "  --play  play the dialogue at the terminal: Enter clicks, a digit chooses an answer,\n"
-                 "          a, s and n switch the automatic mode, the skip mode and neither on, q quits\n");
+    std::fprintf(
+        stderr,
+        "Usage: quelvan_example [--play]\n"
+        "  --play  play the dialogue at the terminal: Enter clicks, a digit chooses an answer,\n"
+        "          \"a\" switches the automatic mode on, \"s\" the skip mode, \"n\" neither; \"q\" quits\n");
     return 2;
 }
 } // namespace
@@ -79,21 +110,12 @@ int main(int argc, char** argv)
         }
     }
     std::optional<FTerminalPlayer> Person = bPlay ? FTerminalPlayer::Open() : std::nullopt;
-    if (bPlay)
+    if (bPlay && !Person)
     {
-        if (!Person)
-        {
-            std::fprintf(stderr, "quelvan_example: --play needs a terminal on standard input\n");
-            return 2;
-        }
-        std::printf("Enter: click (on the title screen: start)   1, 2: answer   a: automatic   s: skip   n: "
-                    "normal   q: quit\n\n");
+        std::fprintf(stderr, "quelvan_example: --play needs a terminal on standard input\n");
+        return 2;
     }
-    else
-    {
-        std::printf("A scripted player at 30 frames a second; the frames where something happens:\n\n");
-    }
-
+    PrintIntroduction(bPlay);
     bool bOver = false;
     {
         FExampleGame Game;
