@@ -1,219 +1,154 @@
-// A small headless game that uses the suite: it turns a dialogue message written in the markup into the
-// message block's styled segments, lays them out on the block's canvas on screen with the real fonts,
-// and prints the segments, lines, pages and blocks; then types the message out frame by frame at 60 frames
-// per second and prints what is visible at the end of each page.
-#include "QuelvanDialogueMsgTextBlock.h"
-#include "QuelvanImage.h"
-#include "QuelvanTextBlock.h"
-#include "SceneStackExample.h"
-#include "TweenExample.h"
+// A small headless story game on the suite. A title screen is pushed on the default scene manager; the
+// first click queues two dialogues, which the dialogue queue plays one after the other. The first is
+// built with the factories and the tween bridge (ExampleScenes.cpp): messages in the markup, a portrait
+// that slides and shakes, a caption, a bell, a click indicator, a choice whose answer jumps to a branch,
+// a stretch in the automatic mode and one in the skip mode. At the end the dialogue history is printed.
+//
+// By default a script of frames plays (the same run every time, and the exit status says whether the
+// dialogue reached its end); with --play, a person plays at the terminal.
+#include "ExampleGame.h"
+#include "ExamplePlayer.h"
+#include "ExampleScenes.h"
+#include "Transcript.h"
 
-#include "EngineLoop.h"
-#include "media/Texture.h"
-#include "object/SoftObjectPath.h"
-#include "ui/Viewport.h"
-
+#include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <string>
+#include <thread>
 
 namespace
 {
-const char* TypeName(EQuelvanDialogueSegmentType Type)
+constexpr uint64 MaxScriptedFrames = 3000;
+
+void Apply(FExampleGame& Game, FTranscript& Transcript, const FPlayerInput& Input)
 {
-    switch (Type)
+    using EKind = FPlayerInput::EKind;
+    switch (Input.Kind)
     {
-    case EQuelvanDialogueSegmentType::Text:
-        return "text";
-    case EQuelvanDialogueSegmentType::NewLine:
-        return "new line";
-    case EQuelvanDialogueSegmentType::NewPage:
-        return "new page";
-    case EQuelvanDialogueSegmentType::Image:
-        return "image";
-    case EQuelvanDialogueSegmentType::PaperFlipbook:
-        return "flipbook";
-    case EQuelvanDialogueSegmentType::Material:
-        return "material";
-    case EQuelvanDialogueSegmentType::HyperText:
-        return "hyperlink";
-    default:
-        return "other";
+    case EKind::Click:
+        Transcript.NoteClick();
+        if (!Game.Click())
+        {
+            FTranscript::Note("(nothing takes the click)");
+        }
+        break;
+    case EKind::Choose:
+        if (!Game.Choose(Input.Answer))
+        {
+            FTranscript::Note("no answer " + std::to_string(Input.Answer) + " on screen");
+        }
+        break;
+    case EKind::Automatic:
+        FTranscript::Note("the player switches the automatic mode on");
+        Game.SetMode(EExampleMode::Automatic);
+        break;
+    case EKind::Skip:
+        FTranscript::Note("the player switches the skip mode on");
+        Game.SetMode(EExampleMode::Skip);
+        break;
+    case EKind::Normal:
+        FTranscript::Note("the player switches the modes off");
+        Game.SetMode(EExampleMode::Normal);
+        break;
+    case EKind::Quit:
+        break;
     }
 }
 
-void PrintSegments(const UQuelvanDialogueMsgTextBlock& Block)
+// The story, and Mira's greeting in the markup, a line at each break.
+void PrintIntroduction(bool bPlay)
 {
-    for (size_t I = 0; I < Block.GetSegmentInfoList().size(); ++I)
+    std::printf(
+        "A title screen, then two dialogues from the dialogue queue. Mira's greeting, in the markup:\n");
+    std::string Markup = AHarbourScene::GetGreeting();
+    for (const std::string Break : {"<br/>", "<p/>"})
     {
-        const FQuelvanDialogueSegmentInfo& Seg = Block.GetSegmentInfoList()[I];
-        const FColor Color = Seg.ColorAndOpacity.GetSpecifiedColor().QuantizeRound();
-        std::printf("%2zu %-9s \"%s\" colour #%s size %d speed %.3f", I, TypeName(Seg.SegmentType),
-                    Seg.Text.ToUtf8().c_str(), Color.ToHex().ToUtf8().c_str(), Seg.Font.Size,
-                    Seg.DialogueMsgSpeed);
-        if (Seg.StyleIndex >= 0)
+        for (size_t At = Markup.find(Break); At != std::string::npos; At = Markup.find(Break, At + 1))
         {
-            std::printf(" style %d", Seg.StyleIndex);
+            At += Break.size();
+            Markup.insert(At, "\n    ");
         }
-        if (Seg.RubyTextInfo.Text)
-        {
-            std::printf(" ruby \"%s\"", Seg.RubyTextInfo.Text->ToUtf8().c_str());
-        }
-        if (Seg.HypertextReference)
-        {
-            std::printf(" link \"%s\"", Seg.HypertextReference->ToUtf8().c_str());
-        }
-        if (Seg.EventName)
-        {
-            std::printf(" event \"%s\"", Seg.EventName->ToUtf8().c_str());
-        }
-        if (Seg.FilePath)
-        {
-            std::printf(" file \"%s\"", Seg.FilePath->ToUtf8().c_str());
-        }
-        std::printf("\n");
+    }
+    std::printf("    %s\n\n", Markup.c_str());
+    if (bPlay)
+    {
+        std::printf(
+            "Enter: click (on the title screen: start)   1, 2: answer   a: automatic mode   s: skip mode   "
+            "n: neither   q: quit\n\n");
+    }
+    else
+    {
+        std::printf("A scripted player clicks and chooses at 30 frames a second. The frames where something "
+                    "happens, with the game time:\n\n");
     }
 }
 
-void PrintLayout(const UQuelvanDialogueMsgTextBlock& Block)
+int Usage()
 {
-    const FVector2D Size = Block.GetCachedGeometry().GetLocalSize();
-    std::printf("Canvas %.0f x %.0f, line width %.0f, %d characters\n", Size.X, Size.Y,
-                Block.GetMaxLineWidth(), Block.GetTextLength());
-    std::printf("\nPages:\n");
-    for (size_t I = 0; I < Block.GetPageInfoList().size(); ++I)
-    {
-        const FQuelvanDialoguePageInfo& Page = Block.GetPageInfoList()[I];
-        std::printf("%2zu lines %d-%d height %.0f\n", I, Page.StartLineIndex, Page.EndLineIndex - 1,
-                    Page.PageHeight);
-    }
-    std::printf("\nLines and blocks:\n");
-    for (size_t L = 0; L < Block.GetLineInfoList().size(); ++L)
-    {
-        const FQuelvanDialogueLineInfo& Line = Block.GetLineInfoList()[L];
-        std::printf("%2zu y %.1f width %d height %d%s\n", L, Line.Position.Y, Line.LineWidth,
-                    Line.MaxLineHeight, Line.bNewPage ? " (new page)" : "");
-        for (const FQuelvanDialogueBlockInfo& B : Line.DialogueBlockInfoList)
-        {
-            const UWidget* Widget = B.Widget.Get();
-            const UCanvasPanelSlot* Slot = Widget ? Cast<UCanvasPanelSlot>(Widget->GetSlot()) : nullptr;
-            const FVector2D At = Slot ? Slot->GetPosition() : FVector2D();
-            std::printf("     %-28s at (%6.1f, %6.1f) size %5.1f x %4.1f \"%s\"",
-                        B.Name.ToString().ToUtf8().c_str(), At.X, At.Y, B.BlockSize.X, B.BlockSize.Y,
-                        B.MsgText.ToUtf8().c_str());
-            if (!B.RubyText.IsEmpty())
-            {
-                std::printf(" ruby \"%s\"", B.RubyText.ToUtf8().c_str());
-            }
-            if (Widget)
-            {
-                std::printf(" [%s]", Widget->GetClass()->GetName().ToUtf8().c_str());
-            }
-            std::printf("\n");
-        }
-    }
-}
-// The visible pieces of the shown page, line by line.
-void PrintVisible(const UQuelvanDialogueMsgTextBlock& Block)
-{
-    for (const FQuelvanDialogueLineInfo& Line : Block.GetLineInfoList())
-    {
-        std::string Shown;
-        for (const FQuelvanDialogueBlockInfo& B : Line.DialogueBlockInfoList)
-        {
-            const UWidget* Widget = B.Widget.Get();
-            if (!Widget || Widget->GetVisibility() == ESlateVisibility::Hidden)
-            {
-                continue;
-            }
-            if (const UQuelvanTextBlock* Text = Cast<UQuelvanTextBlock>(Widget))
-            {
-                Shown += Text->GetText().ToString().ToUtf8();
-            }
-            else if (Widget->IsA<UQuelvanImage>())
-            {
-                Shown += "[image]";
-            }
-        }
-        if (!Shown.empty())
-        {
-            std::printf("     | %s\n", Shown.c_str());
-        }
-    }
+    std::fprintf(
+        stderr,
+        "Usage: quelvan_example [--play]\n"
+        "  --play  play the dialogue at the terminal: Enter clicks, a digit chooses an answer,\n"
+        "          \"a\" switches the automatic mode on, \"s\" the skip mode, \"n\" neither; \"q\" quits\n");
+    return 2;
 }
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
-    TObjectPtr<UQuelvanDialogueMsgTextBlock> Block = NewObject<UQuelvanDialogueMsgTextBlock>();
-
-    FQuelvanDialogueSegmentInfoStyle Shout;
-    Shout.StyleName = FName("Shout");
-    Shout.ColorAndOpacity = {FSlateColor(FLinearColor(1.f, 0.3f, 0.1f, 1.f))};
-    Shout.FontSize = {36};
-    Shout.DialogueMsgSpeed = {0.05f};
-    Block->SegmentStyleList = {Shout};
-
-    const char* Message = "<text>Welcome to Quelvan,&nbsp;</text>"
-                          "<text style='Shout'>traveller!</text><br/>"
-                          "<text ruby.text='とうきょう'>東京</text>"
-                          "<text>&nbsp;is far; &lt;press&gt; on.</text>"
-                          "<img filePath='/Game/UI/Compass.Compass' size='(32, 32)'/>"
-                          "<p/>"
-                          "<a href='?page=map&amp;zoom=2'><text color='#3399FF'>Open the map</text></a>"
-                          "<text eventName='Thunder' wait='0.5'>&nbsp;...</text>";
-    Block->Text = FText::FromString(FString(Message));
-    Block->BuildSegmentInfoList();
-
-    std::printf("Message: %s\n\nSegments:\n", Message);
-    PrintSegments(*Block);
-
-    // The compass the message names, as the game's content would register it.
-    FAssetRegistry::RegisterObject(FString("/Game/UI/Compass.Compass"), UTexture2D::CreateTransient(32, 32));
-
-    // On screen: the block is the viewport's root, so after one frame it has the viewport's size.
-    TObjectPtr<UGameViewportClient> Viewport = NewObject<UGameViewportClient>();
-    Viewport->SetViewportSize(FVector2D(560.f, 150.f));
-    Viewport->AddViewportWidgetContent(Block);
-    FEngineLoop::Tick(1.f / 60.f);
-    Block->RebuildDialogue();
-    std::printf("\nLayout:\n");
-    PrintLayout(*Block);
-
-    // Typed out: the rebuild that the tick performs starts the typing, one block step a frame.
-    std::printf("\nTyping at 60 frames per second:\n");
-    Block->bIsDialogueMsgText = true;
-    uint64 Frame = 0;
-    bool bComplete = false;
-    Block->OnDialoguePageEndFunctionNative.AddLambda(
-        [&Block, &Frame](const FQuelvanDialogueDialoguePageResult& Result)
-        {
-            std::printf("frame %3llu: end of page %d\n", static_cast<unsigned long long>(Frame),
-                        Result.PageIndex);
-            PrintVisible(*Block);
-        });
-    Block->OnCustomEventDelegateNative.AddLambda(
-        [&Frame](const FString& Name, const FQuelvanDialogueSegmentInfo&)
-        {
-            std::printf("frame %3llu: event \"%s\"\n", static_cast<unsigned long long>(Frame),
-                        Name.ToUtf8().c_str());
-        });
-    Block->OnDialogueMsgCompleteFunctionNative.AddLambda(
-        [&bComplete, &Frame]
-        {
-            std::printf("frame %3llu: message complete\n", static_cast<unsigned long long>(Frame));
-            bComplete = true;
-        });
-    Block->RequestRebuildDialogue();
-    // A minute of frames at most.
-    for (Frame = 1; Frame <= 3600 && !bComplete; ++Frame)
+    bool bPlay = false;
+    for (int I = 1; I < argc; ++I)
     {
-        FEngineLoop::Tick(1.f / 60.f);
+        if (std::strcmp(argv[I], "--play") == 0)
+        {
+            bPlay = true;
+        }
+        else
+        {
+            return Usage();
+        }
     }
-
-    Viewport->RemoveAllViewportWidgets();
-    Viewport = nullptr;
-    Block = nullptr;
-    CollectGarbage();
-    RunTweenExample();
-    RunSceneStackExample();
+    std::optional<FTerminalPlayer> Person = bPlay ? FTerminalPlayer::Open() : std::nullopt;
+    if (bPlay && !Person)
+    {
+        std::fprintf(stderr, "quelvan_example: --play needs a terminal on standard input\n");
+        return 2;
+    }
+    PrintIntroduction(bPlay);
+    bool bOver = false;
+    {
+        FExampleGame Game;
+        FTranscript Transcript(Game);
+        const FScriptedPlayer Script;
+        const auto Start = std::chrono::steady_clock::now();
+        bool bQuit = false;
+        for (uint64 Frame = 1; !bQuit && !Game.IsOver() && (Person || Frame <= MaxScriptedFrames); ++Frame)
+        {
+            for (const FPlayerInput& Input : Person ? Person->Inputs() : Script.Inputs(Frame))
+            {
+                bQuit = bQuit || Input.Kind == FPlayerInput::EKind::Quit;
+                Apply(Game, Transcript, Input);
+            }
+            Game.Tick();
+            Transcript.Observe(Frame);
+            if (Person)
+            {
+                std::this_thread::sleep_until(
+                    Start + std::chrono::duration<double>(Frame * FExampleGame::FrameSeconds));
+            }
+        }
+        bOver = Game.IsOver();
+        if (bOver)
+        {
+            Transcript.PrintHistory();
+        }
+    }
+    if (!bOver && !Person)
+    {
+        std::fprintf(stderr, "quelvan_example: the dialogue did not reach its end in %llu frames\n",
+                     static_cast<unsigned long long>(MaxScriptedFrames));
+        return 1;
+    }
     return 0;
 }
