@@ -24,6 +24,7 @@ public:
     FFocusEvent() = default;
     FFocusEvent(EFocusCause::Type InCause, uint32 InUserIndex) : Cause(InCause), UserIndex(InUserIndex) {}
     EFocusCause::Type GetCause() const { return Cause; }
+    uint32 GetUser() const { return UserIndex; }
 
 private:
     EFocusCause::Type Cause = EFocusCause::SetDirectly;
@@ -48,6 +49,7 @@ public:
         bSetUserFocus = true;
         return *this;
     }
+    bool IsEventHandled() const { return bHandled; }
     bool ShouldSetUserFocus() const { return bSetUserFocus; }
     const std::shared_ptr<SWidget>& GetUserFocusRecepient() const { return FocusRecipient; }
     EFocusCause::Type GetFocusCause() const { return FocusChangeReason; }
