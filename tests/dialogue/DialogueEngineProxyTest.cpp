@@ -752,8 +752,8 @@ TEST_F(DialogueEngineProxyTest, ATableGivesOneMessagePerRowInItsOrderWhenItsRows
 
 TEST_F(DialogueEngineProxyTest, ATableStaysAsItWasAndServesScenesOfAnyWidgetClass)
 {
-    // Mended: the rows were filled in place, so the first scene's widget class stayed in them and a scene
-    // of another class refused every row.
+    // Rows are read from copies: filled in place, they would keep the first scene's widget class and a
+    // scene of another class would refuse every row.
     UWidgetBlueprintGeneratedClass* Narration = UWidgetBlueprintGeneratedClass::Create(
         FString("/Game/UI/WBP_Narration.WBP_Narration_C"), UUserWidget::StaticClass(),
         [](UWidgetTree& Tree, UUserWidget&)

@@ -179,8 +179,8 @@ TEST_F(DialogueTest, TheHistoryKeepsTheNewestEntriesWithinItsBound)
     const FCase Cases[] = {
         {"the 101st of 100 drops the first", 100, 101, INDEX_NONE, {}},
         {"a bound of 0 keeps nothing", 0, 3, INDEX_NONE, {}},
-        // Mended: the list is trimmed to a bound lowered at run time at the next addition, not by one a time;
-        // and a negative bound keeps the list empty without removing from an empty list.
+        // A bound lowered at run time is met at the next addition, however far over it the list is; a
+        // negative bound keeps the list empty without removing from an empty list.
         {"a bound lowered to 2 is met at the next addition", 100, 5, 2, {"5", "6"}},
         {"a negative bound keeps nothing", -3, 2, INDEX_NONE, {}},
         {"a bound raised keeps what is there", 2, 3, 5, {"2", "3", "4"}},
@@ -311,8 +311,8 @@ TEST_F(DialogueHistoryTest, AnItemWidgetShowsTheTalkerTheMessageAndThePortrait)
 
 TEST_F(DialogueHistoryTest, EntriesStaySafeToListAfterTheirSceneAndWidgetsAreGone)
 {
-    // Mended: an entry holds what its parameters name, so a history listed after the dialogue is over
-    // reads no freed object; here the portrait's texture is held by the entry alone.
+    // An entry holds what its parameters name, so a history listed after the dialogue is over reads no
+    // freed object; here the portrait's texture is held by the entry alone.
     // Held by the test until the message has been recorded.
     TWeakObjectPtr<UTexture2D> Face = Hold(UTexture2D::CreateTransient(4, 4));
     TWeakObjectPtr<UUserWidget> SceneWidget;

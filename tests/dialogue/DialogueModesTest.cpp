@@ -315,9 +315,10 @@ TEST_F(DialogueModesTest, AutomaticModeNeverClicksAnEventThatWaitsForAClick)
 
 TEST_F(DialogueModesTest, NeitherModeClicksAMessageWhoseBlockWaitsForItsRebuild)
 {
-    // Mended: the block of the first message is collapsed and has never been laid out, so its rebuild
-    // waits until the message shows it (laid out at the end of F0, rebuilt at the end of F1). A click in F1
-    // would find a block with no pages, at its "end", and end the message before it was ever shown.
+    // Neither mode may click yet: the block of the first message is collapsed and has never been laid
+    // out, so its rebuild waits until the message shows it (laid out at the end of F0, rebuilt at the end
+    // of F1). A click in F1 would find a block with no pages, at its "end", and end the message before it
+    // was ever shown.
     struct FCase
     {
         const char* Name;

@@ -195,7 +195,7 @@ TEST_F(SceneManagerTest, AChangeReplacesTheTopOrClearsTheWholeStack)
         Expected.insert(Expected.end(),
                         {"Top(Top->Next)", "Change.OutDone", "Top.TransOutFinished", "Top.OnExit"});
         EXPECT_EQ(Frame(), Expected);
-        // Kept as the incoming scene is stacked before it enters.
+        // The incoming scene is on the stack before it enters.
         EXPECT_EQ(Stack(Manager), Case.StackAfter);
         EXPECT_EQ(Event->GetState(), 3);
         EXPECT_EQ(Top->NumOnExit, 1);

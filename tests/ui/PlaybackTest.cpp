@@ -1,5 +1,5 @@
 // Typing a message out frame by frame: speeds, waits, pages, skip, repeat, the automatic next page, the
-// appearance setters and the mended faults.
+// appearance setters and the edge cases that could stall, overrun or repeat typing.
 #include "MsgBlockFixture.h"
 
 #include "QuelvanFileSystem.h"
