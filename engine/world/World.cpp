@@ -1,7 +1,6 @@
 #include "world/World.h"
 
 #include "EngineLoop.h"
-#include "ui/Viewport.h"
 #include "world/Actor.h"
 #include "world/GameInstance.h"
 #include "world/MapTravel.h"
@@ -515,18 +514,22 @@ bool UWorld::IsEditorWorld() const
 
 UGameViewportClient* UWorld::GetGameViewport() const
 {
-    if (UGameViewportClient* Own = GameViewport.Get())
-    {
-        return Own;
-    }
-    return WorldType == EWorldType::Game || WorldType == EWorldType::PIE
-               ? UGameViewportClient::GetGameViewport()
-               : nullptr;
+    const FWorldViewportHooks& Hooks = GetViewportHooks();
+    return Hooks.Find ? Hooks.Find(*this) : nullptr;
 }
 
 void UWorld::SetGameViewport(UGameViewportClient* InViewport)
 {
-    GameViewport = InViewport;
+    if (const FWorldViewportHooks& Hooks = GetViewportHooks(); Hooks.Assign)
+    {
+        Hooks.Assign(*this, InViewport);
+    }
+}
+
+FWorldViewportHooks& UWorld::GetViewportHooks()
+{
+    static auto* Hooks = new FWorldViewportHooks();
+    return *Hooks;
 }
 
 std::vector<APlayerController*> UWorld::GetPlayerControllers() const

@@ -15,6 +15,19 @@ class UGameInstance;
 class UWorld;
 class UWorldSubsystem;
 
+// The game viewport belongs to the widget layer, which sits above the world: the world names it only
+// through these hooks, which that layer installs when it makes its first viewport (until then no world
+// has a viewport).
+struct FWorldViewportHooks
+{
+    // The viewport that shows World, or null.
+    UGameViewportClient* (*Find)(const UWorld& World) = nullptr;
+    // Null forgets the viewport set for World.
+    void (*Assign)(const UWorld& World, UGameViewportClient* Viewport) = nullptr;
+    // A map load is leaving the viewport's world: the widgets shown over it go.
+    void (*LeaveMap)(UGameViewportClient& Viewport) = nullptr;
+};
+
 struct FActorSpawnParameters
 {
     // The actor's name; none lets the world generate one. A name held by a live actor of the level makes
@@ -151,6 +164,7 @@ public:
     // a game or play-in-editor world, the game viewport (the live viewport made last); else null.
     UGameViewportClient* GetGameViewport() const;
     void SetGameViewport(UGameViewportClient* InViewport);
+    static FWorldViewportHooks& GetViewportHooks();
 
     // The live player controllers in spawn order; the first one, or null.
     std::vector<APlayerController*> GetPlayerControllers() const;
@@ -190,7 +204,6 @@ private:
 
     TObjectPtr<AWorldSettings> WorldSettings;
     TObjectPtr<UGameInstance> OwningGameInstance;
-    TWeakObjectPtr<UGameViewportClient> GameViewport;
     FWeakObjectPtr GameState;
     mutable FSubsystemCollectionBase Subsystems;
     ENetMode NetMode = NM_Standalone;
