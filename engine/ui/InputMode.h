@@ -23,38 +23,34 @@ protected:
     static void ApplyFocus(const std::shared_ptr<SWidget>& WidgetToFocus, int32 UserIndex);
 };
 
-// Only the user interface takes input: game input is ignored and the mouse is never captured.
-struct FInputModeUIOnly : FInputModeDataBase
+// The widget to focus and the mouse lock, which the two modes in which the user interface takes input
+// share; Mode is the mode itself, so the setters chain.
+template <typename Mode, EMouseLockMode DefaultMouseLockMode> struct TInputModeWithFocus : FInputModeDataBase
 {
-    FInputModeUIOnly& SetWidgetToFocus(std::shared_ptr<SWidget> InWidgetToFocus)
+    Mode& SetWidgetToFocus(std::shared_ptr<SWidget> InWidgetToFocus)
     {
         WidgetToFocus = std::move(InWidgetToFocus);
-        return *this;
+        return static_cast<Mode&>(*this);
     }
-    FInputModeUIOnly& SetLockMouseToViewportBehavior(EMouseLockMode InMouseLockMode)
+    Mode& SetLockMouseToViewportBehavior(EMouseLockMode InMouseLockMode)
     {
         MouseLockMode = InMouseLockMode;
-        return *this;
+        return static_cast<Mode&>(*this);
     }
-    void ApplyInputMode(UGameViewportClient& Viewport, int32 UserIndex) const override;
 
     std::shared_ptr<SWidget> WidgetToFocus;
-    EMouseLockMode MouseLockMode = EMouseLockMode::LockInFullscreen;
+    EMouseLockMode MouseLockMode = DefaultMouseLockMode;
+};
+
+// Only the user interface takes input: game input is ignored and the mouse is never captured.
+struct FInputModeUIOnly : TInputModeWithFocus<FInputModeUIOnly, EMouseLockMode::LockInFullscreen>
+{
+    void ApplyInputMode(UGameViewportClient& Viewport, int32 UserIndex) const override;
 };
 
 // Game and user interface both take input; the mouse is captured only while a button is down.
-struct FInputModeGameAndUI : FInputModeDataBase
+struct FInputModeGameAndUI : TInputModeWithFocus<FInputModeGameAndUI, EMouseLockMode::DoNotLock>
 {
-    FInputModeGameAndUI& SetWidgetToFocus(std::shared_ptr<SWidget> InWidgetToFocus)
-    {
-        WidgetToFocus = std::move(InWidgetToFocus);
-        return *this;
-    }
-    FInputModeGameAndUI& SetLockMouseToViewportBehavior(EMouseLockMode InMouseLockMode)
-    {
-        MouseLockMode = InMouseLockMode;
-        return *this;
-    }
     FInputModeGameAndUI& SetHideCursorDuringCapture(bool bInHideCursorDuringCapture)
     {
         bHideCursorDuringCapture = bInHideCursorDuringCapture;
@@ -62,8 +58,6 @@ struct FInputModeGameAndUI : FInputModeDataBase
     }
     void ApplyInputMode(UGameViewportClient& Viewport, int32 UserIndex) const override;
 
-    std::shared_ptr<SWidget> WidgetToFocus;
-    EMouseLockMode MouseLockMode = EMouseLockMode::DoNotLock;
     bool bHideCursorDuringCapture = true;
 };
 
