@@ -339,9 +339,7 @@ void UWorld::Tick(ELevelTick /*TickType*/, float DeltaSeconds)
     ++FrameSerial;
     const bool bPaused = IsPaused();
     const float Dilated = DeltaSeconds * GetEffectiveTimeDilation();
-    DeltaTimeSeconds = Dilated;
     RealTimeSeconds += DeltaSeconds;
-    UnpausedTimeSeconds += Dilated;
     if (!bPaused)
     {
         TimeSeconds += Dilated;
@@ -464,11 +462,6 @@ AActor* UWorld::SpawnActor(UClass* Class, const FTransform* Transform,
     return Actor->IsActorBeingDestroyed() ? nullptr : Actor;
 }
 
-bool UWorld::DestroyActor(AActor* Actor)
-{
-    return Actor && Actor->GetWorld() == this && Actor->Destroy();
-}
-
 std::vector<AActor*> UWorld::GetActors() const
 {
     return PersistentLevel ? PersistentLevel->GetActors() : std::vector<AActor*>();
@@ -506,12 +499,6 @@ bool UWorld::IsGameWorld() const
            WorldType == EWorldType::GamePreview || WorldType == EWorldType::GameRPC;
 }
 
-bool UWorld::IsEditorWorld() const
-{
-    return WorldType == EWorldType::Editor || WorldType == EWorldType::EditorPreview ||
-           WorldType == EWorldType::PIE;
-}
-
 UGameViewportClient* UWorld::GetGameViewport() const
 {
     const FWorldViewportHooks& Hooks = GetViewportHooks();
@@ -543,23 +530,6 @@ std::vector<APlayerController*> UWorld::GetPlayerControllers() const
         }
     }
     return Controllers;
-}
-
-APlayerController* UWorld::GetFirstPlayerController() const
-{
-    if (!PersistentLevel)
-    {
-        return nullptr;
-    }
-    for (const TObjectPtr<AActor>& Actor : PersistentLevel->Actors)
-    {
-        if (Actor && !Actor->IsActorBeingDestroyed() && !Actor->IsGarbage() &&
-            Actor->IsA<APlayerController>())
-        {
-            return static_cast<APlayerController*>(Actor.Get());
-        }
-    }
-    return nullptr;
 }
 
 void UWorld::SeamlessTravel(const FString& InURL, bool bAbsolute, FGuid /*MapPackageGuid*/)
