@@ -1,11 +1,11 @@
 #include "QuelvanFrameworkFunctionLibrary.h"
 
 #include "core/ConfigCacheIni.h"
+#include "ui/MoviePlayer.h"
 #include "ui/SlateApplication.h"
 #include "ui/UserWidget.h"
 #include "world/Engine.h"
 #include "world/GameplayStatics.h"
-#include "world/MoviePlayer.h"
 #include "world/PlayerController.h"
 #include "world/World.h"
 

@@ -2,9 +2,9 @@
 
 #include "QuelvanSaveGame.h"
 #include "object/SoftObjectPath.h"
+#include "ui/MoviePlayer.h"
 #include "ui/UserWidget.h"
 #include "world/GameInstance.h"
-#include "world/MoviePlayer.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "QuelvanSceneBase.h"
-#include "world/WidgetComponent.h"
+#include "ui/WidgetComponent.h"
 
 // A scene that can also show its widget in the world, on a widget component in front of the player, when
 // head-mounted-display mode is on (UQuelvanFrameworkFunctionLibrary::IsVRModeReady). With the mode off

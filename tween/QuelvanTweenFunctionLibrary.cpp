@@ -1,11 +1,11 @@
 #include "QuelvanTweenFunctionLibrary.h"
 
 #include "QuelvanTweenSplinePathEvent.h"
+#include "ui/WidgetComponent.h"
 #include "world/Actor.h"
 #include "world/PaperSpriteComponent.h"
 #include "world/SplineComponent.h"
 #include "world/TextRenderComponent.h"
-#include "world/WidgetComponent.h"
 
 namespace
 {

@@ -62,11 +62,6 @@ FColor FColor::FromHex(const FString& HexString)
     return FColor(0, 0, 0, 0);
 }
 
-FString FColor::ToHex() const
-{
-    return FString::Printf("%02X%02X%02X%02X", R, G, B, A);
-}
-
 FLinearColor FColor::ReinterpretAsLinear() const
 {
     return FLinearColor(float(R) / 255.f, float(G) / 255.f, float(B) / 255.f, float(A) / 255.f);
@@ -90,16 +85,6 @@ FColor FLinearColor::ToFColor(bool bSRGB) const
         return uint8(FMath::FloorToInt(X * 255.999f));
     };
     return FColor(Channel(R, true), Channel(G, true), Channel(B, true), Channel(A, false));
-}
-
-FColor FLinearColor::QuantizeRound() const
-{
-    auto Channel = [](float X)
-    {
-        X = X > 0.f ? (X < 1.f ? X : 1.f) : 0.f;
-        return uint8(FMath::RoundToInt(X * 255.f));
-    };
-    return FColor(Channel(R), Channel(G), Channel(B), Channel(A));
 }
 
 bool FLinearColor::Equals(const FLinearColor& C, float Tolerance) const

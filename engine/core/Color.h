@@ -21,7 +21,6 @@ struct FColor
     // Optional '#', then RGB, RRGGBB or RRGGBBAA; any other length is transparent black and a
     // non-hex digit reads as 0.
     static FColor FromHex(const FString& HexString);
-    FString ToHex() const;
     // Channel / 255, without sRGB decoding.
     FLinearColor ReinterpretAsLinear() const;
 
@@ -52,7 +51,6 @@ struct FLinearColor
 
     // Clamps to [0, 1]; sRGB-encodes RGB when asked; then floor(x * 255.999).
     FColor ToFColor(bool bSRGB) const;
-    FColor QuantizeRound() const;
 
     constexpr FLinearColor operator+(const FLinearColor& C) const
     {

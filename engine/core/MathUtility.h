@@ -26,7 +26,6 @@ struct FMath
     static int32 TruncToInt(double F) { return SaturateToInt(std::trunc(F)); }
     static int32 FloorToInt(double F) { return SaturateToInt(std::floor(F)); }
     static int32 CeilToInt(double F) { return SaturateToInt(std::ceil(F)); }
-    static int32 RoundToInt(double F) { return SaturateToInt(std::floor(F + 0.5)); }
     static float TruncToFloat(float F) { return std::trunc(F); }
 
     static bool IsNaN(float F) { return std::isnan(F); }

@@ -349,21 +349,6 @@ FString FString::FormatPacked(const char* Format, const FFormatArg* Args, size_t
     return FString(std::move(Out));
 }
 
-void FString::InsertAt(int32 Index, const FString& Other)
-{
-    Index = std::clamp(Index, 0, Len());
-    Data.insert(size_t(Index), Other.Data);
-}
-
-void FString::RemoveAt(int32 Index, int32 Count)
-{
-    if (Index < 0 || Index >= Len() || Count <= 0)
-    {
-        return;
-    }
-    Data.erase(size_t(Index), size_t(std::min(Count, Len() - Index)));
-}
-
 FString FString::Mid(int32 Start, int32 Count) const
 {
     if (Count <= 0)
@@ -826,16 +811,6 @@ int32 FCString::Atoi(const TCHAR* Str)
         Value = -Value;
     }
     return int32(std::clamp<int64>(Value, MIN_int32, MAX_int32));
-}
-
-int32 FCString::Strlen(const TCHAR* Str)
-{
-    int32 N = 0;
-    while (Str && Str[N])
-    {
-        ++N;
-    }
-    return N;
 }
 
 namespace

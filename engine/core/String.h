@@ -89,9 +89,7 @@ public:
 
     int32 Len() const { return int32(Data.size()); }
     bool IsEmpty() const { return Data.empty(); }
-    bool IsValidIndex(int32 Index) const { return Index >= 0 && Index < Len(); }
     void Empty() { Data.clear(); }
-    void Reserve(int32 Count) { Data.reserve(size_t(Count > 0 ? Count : 0)); }
 
     const TCHAR* operator*() const { return Data.c_str(); }
     TCHAR operator[](int32 Index) const { return Data[size_t(Index)]; }
@@ -114,15 +112,11 @@ public:
     FString& operator+=(TCHAR Char) { return AppendChar(Char); }
     friend FString operator+(FString A, const FString& B) { return A.Append(B); }
 
-    void InsertAt(int32 Index, const FString& Other);
-    void RemoveAt(int32 Index, int32 Count = 1);
-
     // Clamped like the engine's: out-of-range starts and counts shrink to what exists.
     FString Mid(int32 Start, int32 Count = MAX_int32) const;
     FString Left(int32 Count) const { return Mid(0, Count); }
     FString Right(int32 Count) const;
     FString LeftChop(int32 Count) const { return Left(Len() - Count); }
-    FString RightChop(int32 Count) const { return Mid(Count); }
 
     bool Equals(const FString& Other, ESearchCase::Type Case = ESearchCase::CaseSensitive) const;
     int32 Compare(const FString& Other, ESearchCase::Type Case = ESearchCase::CaseSensitive) const;
@@ -187,7 +181,6 @@ struct FCString
     static bool IsNumeric(const TCHAR* Begin, const TCHAR* End);
     // Like Atof but stops at the point; saturates instead of overflowing.
     static int32 Atoi(const TCHAR* Str);
-    static int32 Strlen(const TCHAR* Str);
 };
 
 // Hash and equality for maps keyed without regard to case.

@@ -1,11 +1,5 @@
 #include "media/Texture.h"
 
-void* FByteBulkData::Lock(uint32 /*LockFlags*/)
-{
-    bLocked = true;
-    return Bytes.data();
-}
-
 void* FByteBulkData::Realloc(int64 NumBytes)
 {
     Bytes.assign(size_t(NumBytes > 0 ? NumBytes : 0), 0);

@@ -12,28 +12,18 @@ enum EPixelFormat : uint8
     PF_FloatRGBA,
 };
 
-enum EBulkDataLockFlags : uint32
-{
-    LOCK_READ_ONLY = 1,
-    LOCK_READ_WRITE = 2,
-};
-
 // The bytes of one mip level.
 class FByteBulkData
 {
 public:
-    void* Lock(uint32 LockFlags);
     const void* LockReadOnly() const { return Bytes.data(); }
-    void Unlock() { bLocked = false; }
     void* Realloc(int64 NumBytes);
     // Takes the bytes as they are, without a copy.
     void Adopt(std::vector<uint8>&& InBytes) { Bytes = std::move(InBytes); }
     int64 GetBulkDataSize() const { return int64(Bytes.size()); }
-    bool IsLocked() const { return bLocked; }
 
 private:
     std::vector<uint8> Bytes;
-    bool bLocked = false;
 };
 
 struct FTexture2DMipMap

@@ -6,8 +6,4 @@
 class UBlueprintAsyncActionBase : public UObject
 {
     DECLARE_UCLASS(UBlueprintAsyncActionBase, UObject, "/Script/Engine")
-
-public:
-    // Starts the action; scripts call it after binding the delegates.
-    virtual void Activate() {}
 };

@@ -261,20 +261,4 @@ class FObjectSystem
 {
 public:
     static int32 GetNumObjects();
-    // Takes every object of the class (and below) out of the root set; tests use it between cases.
-    static void RemoveClassFromRoot(const UClass* Class);
-    template <typename Fn> static void ForEachObject(Fn&& Visit)
-    {
-        for (int32 I = 0, N = NumSlots(); I < N; ++I)
-        {
-            if (UObject* Obj = ObjectAt(I))
-            {
-                Visit(Obj);
-            }
-        }
-    }
-
-private:
-    static int32 NumSlots();
-    static UObject* ObjectAt(int32 Index);
 };

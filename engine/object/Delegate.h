@@ -18,7 +18,6 @@ public:
     bool IsValid() const { return Id != 0; }
     void Reset() { Id = 0; }
     bool operator==(const FDelegateHandle& Other) const { return Id == Other.Id; }
-    uint64 GetId() const { return Id; }
 
     static FDelegateHandle Generate()
     {
@@ -483,14 +482,6 @@ public:
     template <typename Functor> void BindWeakLambda(const UObject* InObject, Functor&& Fn)
     {
         Function = FFunction(std::forward<Functor>(Fn));
-        Object = InObject;
-        bTied = true;
-    }
-    template <typename UserClass, typename MemFn> void BindUObject(UserClass* InObject, MemFn Fn)
-    {
-        const FWeakObjectPtr Weak(static_cast<const UObject*>(InObject));
-        Function = [Weak, Fn](ArgTypes... Args) -> RetType
-        { return (static_cast<UserClass*>(Weak.Get())->*Fn)(Args...); };
         Object = InObject;
         bTied = true;
     }

@@ -251,16 +251,6 @@ FString UObject::GetPathName() const
     return Outer ? Outer->GetPathName() + FString(".") + GetName() : GetName();
 }
 
-UPackage* UObject::GetOutermost() const
-{
-    const UObject* Top = this;
-    while (const UObject* Outer = Top->GetOuter())
-    {
-        Top = Outer;
-    }
-    return const_cast<UPackage*>(Cast<UPackage>(Top));
-}
-
 bool UObject::IsA(const UClass* SomeBase) const
 {
     return ClassPrivate && ClassPrivate->IsChildOf(SomeBase);
@@ -482,28 +472,6 @@ void CollectGarbage()
 int32 FObjectSystem::GetNumObjects()
 {
     return State().NumLive;
-}
-
-void FObjectSystem::RemoveClassFromRoot(const UClass* Class)
-{
-    ForEachObject(
-        [Class](UObject* Object)
-        {
-            if (Object->IsRooted() && Object->IsA(Class) && !Object->HasAnyFlags(RF_ClassDefaultObject))
-            {
-                Object->RemoveFromRoot();
-            }
-        });
-}
-
-int32 FObjectSystem::NumSlots()
-{
-    return int32(State().Items.size());
-}
-
-UObject* FObjectSystem::ObjectAt(int32 Index)
-{
-    return State().Items[size_t(Index)].Object;
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -9,7 +9,6 @@ class FConfigPropertyArchive;
 class UClass;
 class UObject;
 class UWorld;
-class UPackage;
 
 enum EObjectFlags : uint32
 {
@@ -107,7 +106,6 @@ public:
     UObject* GetOuter() const { return OuterPrivate.Get(true); }
     UClass* GetClass() const { return ClassPrivate; }
     FString GetPathName() const;
-    UPackage* GetOutermost() const;
     int32 GetUniqueID() const { return InternalIndex; }
 
     bool IsA(const UClass* SomeBase) const;
@@ -144,11 +142,8 @@ public:
     // its place; for pools that hand an object they hold alone out again as a new one.
     void RenewIdentity();
     bool IsGarbage() const { return bGarbage; }
-    bool IsPendingKill() const { return bGarbage; }
 
     bool HasAnyFlags(EObjectFlags Mask) const { return (uint32(Flags) & uint32(Mask)) != 0; }
-    void SetFlags(EObjectFlags Mask) { Flags = Flags | Mask; }
-    void ClearFlags(EObjectFlags Mask) { Flags = EObjectFlags(uint32(Flags) & ~uint32(Mask)); }
     bool IsTemplate() const { return HasAnyFlags(RF_ClassDefaultObject); }
 
     // Strong reference count held by TObjectPtr; an object nobody holds is deleted at the next collection.
@@ -342,8 +337,4 @@ requires(!std::is_base_of_v<UObject, T>) const T* Cast(const UObject* Object)
 template <typename T, typename U> T* Cast(const TObjectPtr<U>& Object)
 {
     return Cast<T>(static_cast<UObject*>(Object.Get()));
-}
-template <typename T> T* CastChecked(UObject* Object)
-{
-    return Cast<T>(Object);
 }

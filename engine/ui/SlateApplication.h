@@ -17,26 +17,26 @@ enum Type : uint8
 };
 }
 
-// Why and for whom the focus moved.
+// Why the focus moved.
 class FFocusEvent
 {
 public:
     FFocusEvent() = default;
-    FFocusEvent(EFocusCause::Type InCause, uint32 InUserIndex) : Cause(InCause), UserIndex(InUserIndex) {}
+    explicit FFocusEvent(EFocusCause::Type InCause) : Cause(InCause) {}
     EFocusCause::Type GetCause() const { return Cause; }
     uint32 GetUser() const { return UserIndex; }
 
 private:
     EFocusCause::Type Cause = EFocusCause::SetDirectly;
-    uint32 UserIndex = 0;
 };
 
-// A handler's answer: whether it handled the event, and where the focus should go next.
+// A handler's answer: where the focus should go next. Whether the handler handled the event changes
+// nothing here, so both answers start alike.
 class FReply
 {
 public:
-    static FReply Handled() { return FReply(true); }
-    static FReply Unhandled() { return FReply(false); }
+    static FReply Handled() { return FReply(); }
+    static FReply Unhandled() { return FReply(); }
 
     // Moves the focus of the event's user (or of every user) to the widget once the handler returns.
     FReply& SetUserFocus(std::shared_ptr<SWidget> GiveMeFocus,
@@ -56,10 +56,9 @@ public:
     bool AffectsAllUsers() const { return bAllUsers; }
 
 private:
-    explicit FReply(bool bInHandled) : bHandled(bInHandled) {}
+    FReply() = default;
     std::shared_ptr<SWidget> FocusRecipient;
     EFocusCause::Type FocusChangeReason = EFocusCause::SetDirectly;
-    bool bHandled = false;
     bool bAllUsers = false;
     bool bSetUserFocus = false;
 };

@@ -2,6 +2,7 @@
 
 #include "EngineLoop.h"
 #include "ui/SlateApplication.h"
+#include "world/World.h"
 
 #include <algorithm>
 
@@ -30,10 +31,69 @@ FViewportList& ChangeViewports()
     }
     return *List;
 }
+
+// The viewport each world was given with SetGameViewport. A world is matched even while it is being torn
+// down; an entry goes once its world is deleted.
+struct FWorldViewport
+{
+    FWeakObjectPtr World;
+    TWeakObjectPtr<UGameViewportClient> Viewport;
+};
+
+std::vector<FWorldViewport>& WorldViewports()
+{
+    static auto* List = new std::vector<FWorldViewport>();
+    return *List;
+}
+
+UGameViewportClient* FindWorldViewport(const UWorld& World)
+{
+    for (const FWorldViewport& Entry : WorldViewports())
+    {
+        if (Entry.World.Get(true) == &World)
+        {
+            if (UGameViewportClient* Own = Entry.Viewport.Get())
+            {
+                return Own;
+            }
+            break;
+        }
+    }
+    return World.WorldType == EWorldType::Game || World.WorldType == EWorldType::PIE
+               ? UGameViewportClient::GetGameViewport()
+               : nullptr;
+}
+
+void AssignWorldViewport(const UWorld& World, UGameViewportClient* Viewport)
+{
+    std::vector<FWorldViewport>& List = WorldViewports();
+    std::erase_if(List,
+                  [&World](const FWorldViewport& Entry)
+                  {
+                      const UObject* Listed = Entry.World.Get(true);
+                      return !Listed || Listed == &World;
+                  });
+    if (Viewport)
+    {
+        List.push_back({FWeakObjectPtr(&World), Viewport});
+    }
+}
+
+void InstallWorldViewportHooks()
+{
+    FWorldViewportHooks& Hooks = UWorld::GetViewportHooks();
+    if (!Hooks.Find)
+    {
+        Hooks.Find = &FindWorldViewport;
+        Hooks.Assign = &AssignWorldViewport;
+        Hooks.LeaveMap = [](UGameViewportClient& Viewport) { Viewport.RemoveAllViewportWidgets(); };
+    }
+}
 } // namespace
 
 UGameViewportClient::UGameViewportClient()
 {
+    InstallWorldViewportHooks();
     if (HasAnyFlags(RF_ClassDefaultObject))
     {
         return;

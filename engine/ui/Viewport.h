@@ -25,7 +25,8 @@ enum class EMouseLockMode : uint8
 
 // The game's viewport: the root widgets shown over the game, each filling the whole viewport, drawn in
 // order of z-order. Adding a widget makes its native widget. The first viewport made installs the
-// layout step of each frame, which arranges every viewport's widgets and so sets their geometry.
+// layout step of each frame, which arranges every viewport's widgets and so sets their geometry, and the
+// world's viewport hooks (FWorldViewportHooks), through which a world finds the viewport that shows it.
 //
 // Pointer input enters here in viewport coordinates and goes to the topmost widget under the pointer
 // that takes pointer input (buttons, check boxes), found by hit testing the last arranged geometry:

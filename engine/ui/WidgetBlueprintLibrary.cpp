@@ -1,5 +1,6 @@
 #include "ui/WidgetBlueprintLibrary.h"
 
+#include "ui/InputMode.h"
 #include "world/PlayerController.h"
 
 void UWidgetBlueprintLibrary::SetInputMode_UIOnlyEx(APlayerController* PlayerController,
@@ -15,7 +16,7 @@ void UWidgetBlueprintLibrary::SetInputMode_UIOnlyEx(APlayerController* PlayerCon
     {
         InputMode.SetWidgetToFocus(InWidgetToFocus->TakeWidget());
     }
-    PlayerController->SetInputMode(InputMode);
+    InputMode.ApplyTo(*PlayerController);
 }
 
 void UWidgetBlueprintLibrary::SetInputMode_GameAndUIEx(APlayerController* PlayerController,
@@ -34,13 +35,13 @@ void UWidgetBlueprintLibrary::SetInputMode_GameAndUIEx(APlayerController* Player
     {
         InputMode.SetWidgetToFocus(InWidgetToFocus->TakeWidget());
     }
-    PlayerController->SetInputMode(InputMode);
+    InputMode.ApplyTo(*PlayerController);
 }
 
 void UWidgetBlueprintLibrary::SetInputMode_GameOnly(APlayerController* PlayerController)
 {
     if (PlayerController)
     {
-        PlayerController->SetInputMode(FInputModeGameOnly());
+        FInputModeGameOnly().ApplyTo(*PlayerController);
     }
 }

@@ -50,11 +50,6 @@ void AActor::RegisterAllComponents()
     }
 }
 
-void AActor::PostInitializeComponents()
-{
-    bActorInitialized = true;
-}
-
 void AActor::BeginPlay()
 {
     const std::vector<TObjectPtr<UActorComponent>> Components = OwnedComponents;
@@ -148,12 +143,6 @@ bool AActor::IsActorTickEnabled() const
     return PrimaryActorTick.IsTickFunctionEnabled();
 }
 
-float AActor::GetActorTimeDilation() const
-{
-    const UWorld* World = GetWorld();
-    return (World ? World->GetEffectiveTimeDilation() : 1.f) * CustomTimeDilation;
-}
-
 bool AActor::SetRootComponent(USceneComponent* NewRootComponent)
 {
     if (NewRootComponent && NewRootComponent->GetOwner() != this)
@@ -224,11 +213,6 @@ UActorComponent* AActor::FindComponentByClass(const UClass* ComponentClass) cons
     return nullptr;
 }
 
-FTransform AActor::GetActorTransform() const
-{
-    return RootComponent ? RootComponent->GetComponentTransform() : FTransform::Identity;
-}
-
 FVector AActor::GetActorLocation() const
 {
     return RootComponent ? RootComponent->GetComponentLocation() : FVector::ZeroVector;
@@ -239,11 +223,6 @@ FRotator AActor::GetActorRotation() const
     return RootComponent ? RootComponent->GetComponentRotation() : FRotator::ZeroRotator;
 }
 
-FQuat AActor::GetActorQuat() const
-{
-    return RootComponent ? RootComponent->GetComponentQuat() : FQuat::Identity;
-}
-
 FVector AActor::GetActorScale3D() const
 {
     return RootComponent ? RootComponent->GetComponentScale() : FVector::OneVector;
@@ -252,11 +231,6 @@ FVector AActor::GetActorScale3D() const
 FVector AActor::GetActorRelativeScale3D() const
 {
     return RootComponent ? RootComponent->GetRelativeScale3D() : FVector::OneVector;
-}
-
-FVector AActor::GetActorForwardVector() const
-{
-    return RootComponent ? RootComponent->GetForwardVector() : FVector::ForwardVector;
 }
 
 bool AActor::SetActorLocation(const FVector& NewLocation, bool bSweep, FHitResult* OutSweepHitResult,
@@ -282,21 +256,6 @@ bool AActor::SetActorRotation(const FRotator& NewRotation, ETeleportType Telepor
         return false;
     }
     RootComponent->SetWorldRotation(NewRotation, false, nullptr, Teleport);
-    return true;
-}
-
-bool AActor::SetActorLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation, bool bSweep,
-                                         FHitResult* OutSweepHitResult, ETeleportType Teleport)
-{
-    if (!RootComponent)
-    {
-        if (OutSweepHitResult)
-        {
-            *OutSweepHitResult = FHitResult();
-        }
-        return false;
-    }
-    RootComponent->SetWorldLocationAndRotation(NewLocation, NewRotation, bSweep, OutSweepHitResult, Teleport);
     return true;
 }
 
@@ -374,11 +333,6 @@ void AActor::SetOwner(AActor* NewOwner)
 bool AActor::ActorHasTag(FName Tag) const
 {
     return !Tag.IsNone() && std::find(Tags.begin(), Tags.end(), Tag) != Tags.end();
-}
-
-UChildActorComponent* AActor::GetParentComponent() const
-{
-    return ParentComponent.Get();
 }
 
 AActor* AActor::GetParentActor() const

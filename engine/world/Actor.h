@@ -41,7 +41,7 @@ public:
     // Lifecycle, in the order the world calls it.
     virtual void PreInitializeComponents() {}
     virtual void RegisterAllComponents();
-    virtual void PostInitializeComponents();
+    virtual void PostInitializeComponents() {}
     // Begins play of the registered components; subclasses call it first.
     virtual void BeginPlay();
     // Ends play of the components and tells OnEndPlay; runs once, only after BeginPlay.
@@ -55,7 +55,6 @@ public:
     // actor's own Tick or a broadcast of its delegates. Answers true; again true when already destroyed.
     bool Destroy(bool bNetForce = false, bool bShouldModifyLevel = true);
     bool IsActorBeingDestroyed() const { return bActorIsBeingDestroyed; }
-    bool IsActorInitialized() const { return bActorInitialized; }
     bool HasActorBegunPlay() const { return BeginPlayState == EBeginPlayState::HasBegunPlay; }
     bool IsActorBeginningPlay() const { return BeginPlayState == EBeginPlayState::BeginningPlay; }
 
@@ -63,8 +62,6 @@ public:
     // first runs on the next frame.
     void SetActorTickEnabled(bool bEnabled);
     bool IsActorTickEnabled() const;
-    // The world's effective time dilation times CustomTimeDilation.
-    float GetActorTimeDilation() const;
 
     // Components, in creation order.
     template <typename T> T* CreateDefaultSubobject(FName SubobjectName)
@@ -94,14 +91,11 @@ public:
         return static_cast<T*>(FindComponentByClass(T::StaticClass()));
     }
 
-    // The root component's transform; identity (zero location, unit scale) without a root.
-    FTransform GetActorTransform() const;
+    // The root component's world placement; zero location and rotation and unit scale without a root.
     FVector GetActorLocation() const;
     FRotator GetActorRotation() const;
-    FQuat GetActorQuat() const;
     FVector GetActorScale3D() const;
     FVector GetActorRelativeScale3D() const;
-    FVector GetActorForwardVector() const;
     // The root component's setters; nothing without a root (the location setters still reset the hit).
     // Sweeps and hits as USceneComponent's setters have them: only the translation sweeps, and a call that
     // only rotates leaves the hit as it was. SetActorLocation answers false without a root or when a sweep
@@ -111,9 +105,6 @@ public:
                           ETeleportType Teleport = ETeleportType::None);
     // Never swept.
     bool SetActorRotation(const FRotator& NewRotation, ETeleportType Teleport = ETeleportType::None);
-    bool SetActorLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation,
-                                     bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
-                                     ETeleportType Teleport = ETeleportType::None);
     void SetActorScale3D(const FVector& NewScale3D);
     void SetActorRelativeLocation(const FVector& NewRelativeLocation, bool bSweep = false,
                                   FHitResult* OutSweepHitResult = nullptr,
@@ -147,10 +138,8 @@ public:
     AActor* GetOwner() const { return Owner.Get(); }
     virtual void SetOwner(AActor* NewOwner);
 
-    // The child actor component that made this actor, and that component's actor; null for other actors.
-    UChildActorComponent* GetParentComponent() const;
+    // The actor of the child actor component that made this actor; null for other actors.
     AActor* GetParentActor() const;
-    bool IsChildActor() const { return ParentComponent.IsValid(); }
 
     // Ends a spawn made with bDeferConstruction: places the actor (unless the transform is the default
     // one), registers its components and begins play as SpawnActor does. Nothing for any other actor.
@@ -192,7 +181,6 @@ private:
     bool bHasComponentTicks = false;
     // In its level's list of ticking actors (or waiting to enter it).
     bool bInTickingList = false;
-    bool bActorInitialized = false;
     bool bActorIsBeingDestroyed = false;
     bool bActorEndedPlay = false;
     bool bDeferredSpawn = false;

@@ -1,7 +1,6 @@
 #include "world/MapTravel.h"
 
 #include "object/CoreDelegates.h"
-#include "ui/Viewport.h"
 #include "world/GameInstance.h"
 #include "world/PlayerController.h"
 #include "world/World.h"
@@ -118,7 +117,7 @@ UWorld* FMapTravel::LoadMap(UWorld* OldWorld, const FString& URL)
     UGameViewportClient* Viewport = OldWorld->GetGameViewport();
     if (Viewport)
     {
-        Viewport->RemoveAllViewportWidgets();
+        UWorld::GetViewportHooks().LeaveMap(*Viewport);
     }
     const EWorldType::Type WorldType = OldWorld->WorldType;
     const ENetMode NetMode = OldWorld->GetNetMode();

@@ -1,6 +1,5 @@
 #include "world/PlayerController.h"
 
-#include "ui/SlateApplication.h"
 #include "world/CameraComponent.h"
 #include "world/GameInstance.h"
 #include "world/MapTravel.h"
@@ -10,44 +9,6 @@
 APlayerController* ULocalPlayer::GetPlayerController() const
 {
     return PlayerController.Get();
-}
-
-void FInputModeDataBase::ApplyFocus(const std::shared_ptr<SWidget>& WidgetToFocus, int32 UserIndex)
-{
-    UWidget* Widget = WidgetToFocus ? WidgetToFocus->GetOwnerWidget() : nullptr;
-    if (Widget)
-    {
-        FSlateApplication::Get().SetUserFocus(UserIndex, Widget, EFocusCause::SetDirectly);
-    }
-    else
-    {
-        FSlateApplication::Get().ClearUserFocus(UserIndex, EFocusCause::SetDirectly);
-    }
-}
-
-void FInputModeUIOnly::ApplyInputMode(UGameViewportClient& Viewport, int32 UserIndex) const
-{
-    Viewport.SetMouseLockMode(MouseLockMode);
-    Viewport.SetIgnoreInput(true);
-    Viewport.SetMouseCaptureMode(EMouseCaptureMode::NoCapture);
-    ApplyFocus(WidgetToFocus, UserIndex);
-}
-
-void FInputModeGameAndUI::ApplyInputMode(UGameViewportClient& Viewport, int32 UserIndex) const
-{
-    Viewport.SetMouseLockMode(MouseLockMode);
-    Viewport.SetIgnoreInput(false);
-    Viewport.SetMouseCaptureMode(EMouseCaptureMode::CaptureDuringMouseDown);
-    Viewport.SetHideCursorDuringCapture(bHideCursorDuringCapture);
-    ApplyFocus(WidgetToFocus, UserIndex);
-}
-
-void FInputModeGameOnly::ApplyInputMode(UGameViewportClient& Viewport, int32 UserIndex) const
-{
-    Viewport.SetMouseLockMode(EMouseLockMode::LockOnCapture);
-    Viewport.SetIgnoreInput(false);
-    Viewport.SetMouseCaptureMode(EMouseCaptureMode::CapturePermanently);
-    ApplyFocus(nullptr, UserIndex);
 }
 
 APlayerController::APlayerController()
@@ -127,18 +88,6 @@ void APlayerController::GetPlayerViewPoint(FVector& OutLocation, FRotator& OutRo
     }
     OutLocation = GetActorLocation();
     OutRotation = ControlRotation;
-}
-
-void APlayerController::SetInputMode(const FInputModeDataBase& InData)
-{
-    const UWorld* World = GetWorld();
-    UGameViewportClient* Viewport = World ? World->GetGameViewport() : nullptr;
-    const ULocalPlayer* LocalPlayer = GetLocalPlayer();
-    if (Viewport && LocalPlayer)
-    {
-        InData.ApplyInputMode(
-            *Viewport, FSlateApplication::Get().GetUserIndexForController(LocalPlayer->GetControllerId()));
-    }
 }
 
 void APlayerController::ClientTravel(const FString& URL, ETravelType TravelType, bool bSeamless,

@@ -164,25 +164,26 @@ void USceneComponent::SetWorldTransform(const FTransform& NewTransform, bool bSw
     }
 }
 
-void USceneComponent::SetupAttachment(USceneComponent* InParent, FName InSocketName)
+void USceneComponent::SetupAttachment(USceneComponent* InParent, FName /*InSocketName*/)
 {
     if (InParent == this || (InParent && InParent->IsAttachedTo(this)))
     {
         return;
     }
-    SetParentInternal(InParent, InSocketName);
+    SetParentInternal(InParent);
     UpdateComponentToWorld();
 }
 
 bool USceneComponent::AttachToComponent(USceneComponent* Parent,
-                                        const FAttachmentTransformRules& AttachmentRules, FName SocketName)
+                                        const FAttachmentTransformRules& AttachmentRules,
+                                        FName /*SocketName*/)
 {
     if (!Parent || Parent == this || Parent->IsAttachedTo(this) || !IsValid(Parent))
     {
         return false;
     }
     const FTransform World = GetComponentTransform();
-    SetParentInternal(Parent, SocketName);
+    SetParentInternal(Parent);
     const FTransform Relative = World.GetRelativeTransform(Parent->GetComponentTransform());
     const auto Apply = [](EAttachmentRule Rule, auto& Field, const auto& KeepWorld, const auto& Snap)
     {
@@ -210,7 +211,7 @@ void USceneComponent::DetachFromComponent(const FDetachmentTransformRules& Detac
         return;
     }
     const FTransform World = GetComponentTransform();
-    SetParentInternal(nullptr, NAME_None);
+    SetParentInternal(nullptr);
     if (DetachmentRules.LocationRule == EDetachmentRule::KeepWorld)
     {
         RelativeLocation = World.GetLocation();
@@ -227,7 +228,7 @@ void USceneComponent::DetachFromComponent(const FDetachmentTransformRules& Detac
     UpdateComponentToWorld();
 }
 
-void USceneComponent::SetParentInternal(USceneComponent* InParent, FName InSocketName)
+void USceneComponent::SetParentInternal(USceneComponent* InParent)
 {
     if (USceneComponent* Old = AttachParent.Get(true))
     {
@@ -235,7 +236,6 @@ void USceneComponent::SetParentInternal(USceneComponent* InParent, FName InSocke
                       { return C.Get(true) == this || !C.Get(true); });
     }
     AttachParent = InParent;
-    AttachSocketName = InParent ? InSocketName : NAME_None;
     if (InParent)
     {
         InParent->AttachChildren.push_back(this);
@@ -253,12 +253,6 @@ std::vector<USceneComponent*> USceneComponent::GetAttachChildren() const
         }
     }
     return Result;
-}
-
-USceneComponent* USceneComponent::GetChildComponent(int32 ChildIndex) const
-{
-    const std::vector<USceneComponent*> Children = GetAttachChildren();
-    return ChildIndex >= 0 && ChildIndex < int32(Children.size()) ? Children[size_t(ChildIndex)] : nullptr;
 }
 
 void USceneComponent::SetHiddenInGame(bool bNewHidden, bool bPropagateToChildren)
@@ -386,5 +380,5 @@ void USceneComponent::OnComponentDestroyed(bool bDestroyingHierarchy)
             Child->DetachFromComponent(FDetachmentTransformRules::KeepWorldTransform);
         }
     }
-    SetParentInternal(nullptr, NAME_None);
+    SetParentInternal(nullptr);
 }

@@ -14,7 +14,6 @@ public:
     // moves make their targets Movable by writing the field.
     EComponentMobility::Type Mobility = EComponentMobility::Movable;
     void SetMobility(EComponentMobility::Type NewMobility) { Mobility = NewMobility; }
-    bool IsMovable() const { return Mobility == EComponentMobility::Movable; }
 
     // Hidden in game: not drawn while playing (there is no renderer, so it is state only).
     bool bHiddenInGame = false;
@@ -85,18 +84,17 @@ public:
                            FHitResult* OutSweepHitResult = nullptr,
                            ETeleportType Teleport = ETeleportType::None);
 
-    // For constructors: sets the parent without touching the relative transform.
+    // For constructors: sets the parent without touching the relative transform. There are no sockets:
+    // a component is attached to its parent's own transform, whatever socket is named.
     void SetupAttachment(USceneComponent* InParent, FName InSocketName = NAME_None);
     // False for null, self, or a parent that is attached below this component.
     bool AttachToComponent(USceneComponent* Parent, const FAttachmentTransformRules& AttachmentRules,
                            FName SocketName = NAME_None);
     void DetachFromComponent(const FDetachmentTransformRules& DetachmentRules);
     USceneComponent* GetAttachParent() const { return AttachParent.Get(); }
-    FName GetAttachSocketName() const { return AttachSocketName; }
     // Direct children in attach order.
     std::vector<USceneComponent*> GetAttachChildren() const;
     int32 GetNumChildrenComponents() const { return int32(GetAttachChildren().size()); }
-    USceneComponent* GetChildComponent(int32 ChildIndex) const;
     // Direct children, or all descendants depth first (a child, then its descendants, then the next child).
     void GetChildrenComponents(bool bIncludeAllDescendants, std::vector<USceneComponent*>& Children) const;
     bool IsAttachedTo(const USceneComponent* Component) const;
@@ -132,7 +130,7 @@ private:
     // The world transforms of the attached descendants, after this component's changed; kept apart so
     // that a move without children stays small.
     void UpdateAttachedSubtree();
-    void SetParentInternal(USceneComponent* InParent, FName InSocketName);
+    void SetParentInternal(USceneComponent* InParent);
 
     FVector RelativeLocation = FVector::ZeroVector;
     FRotator RelativeRotation = FRotator::ZeroRotator;
@@ -141,7 +139,6 @@ private:
     FVector RelativeScale3D = FVector::OneVector;
     FTransform ComponentToWorld;
     TWeakObjectPtr<USceneComponent> AttachParent;
-    FName AttachSocketName;
     // Weak: children are held by their own actors.
     std::vector<TWeakObjectPtr<USceneComponent>> AttachChildren;
     bool bWarnedStaticMove = false;

@@ -1,7 +1,6 @@
 #include "world/World.h"
 
 #include "EngineLoop.h"
-#include "ui/Viewport.h"
 #include "world/Actor.h"
 #include "world/GameInstance.h"
 #include "world/MapTravel.h"
@@ -340,9 +339,7 @@ void UWorld::Tick(ELevelTick /*TickType*/, float DeltaSeconds)
     ++FrameSerial;
     const bool bPaused = IsPaused();
     const float Dilated = DeltaSeconds * GetEffectiveTimeDilation();
-    DeltaTimeSeconds = Dilated;
     RealTimeSeconds += DeltaSeconds;
-    UnpausedTimeSeconds += Dilated;
     if (!bPaused)
     {
         TimeSeconds += Dilated;
@@ -465,11 +462,6 @@ AActor* UWorld::SpawnActor(UClass* Class, const FTransform* Transform,
     return Actor->IsActorBeingDestroyed() ? nullptr : Actor;
 }
 
-bool UWorld::DestroyActor(AActor* Actor)
-{
-    return Actor && Actor->GetWorld() == this && Actor->Destroy();
-}
-
 std::vector<AActor*> UWorld::GetActors() const
 {
     return PersistentLevel ? PersistentLevel->GetActors() : std::vector<AActor*>();
@@ -507,26 +499,24 @@ bool UWorld::IsGameWorld() const
            WorldType == EWorldType::GamePreview || WorldType == EWorldType::GameRPC;
 }
 
-bool UWorld::IsEditorWorld() const
-{
-    return WorldType == EWorldType::Editor || WorldType == EWorldType::EditorPreview ||
-           WorldType == EWorldType::PIE;
-}
-
 UGameViewportClient* UWorld::GetGameViewport() const
 {
-    if (UGameViewportClient* Own = GameViewport.Get())
-    {
-        return Own;
-    }
-    return WorldType == EWorldType::Game || WorldType == EWorldType::PIE
-               ? UGameViewportClient::GetGameViewport()
-               : nullptr;
+    const FWorldViewportHooks& Hooks = GetViewportHooks();
+    return Hooks.Find ? Hooks.Find(*this) : nullptr;
 }
 
 void UWorld::SetGameViewport(UGameViewportClient* InViewport)
 {
-    GameViewport = InViewport;
+    if (const FWorldViewportHooks& Hooks = GetViewportHooks(); Hooks.Assign)
+    {
+        Hooks.Assign(*this, InViewport);
+    }
+}
+
+FWorldViewportHooks& UWorld::GetViewportHooks()
+{
+    static auto* Hooks = new FWorldViewportHooks();
+    return *Hooks;
 }
 
 std::vector<APlayerController*> UWorld::GetPlayerControllers() const
@@ -540,23 +530,6 @@ std::vector<APlayerController*> UWorld::GetPlayerControllers() const
         }
     }
     return Controllers;
-}
-
-APlayerController* UWorld::GetFirstPlayerController() const
-{
-    if (!PersistentLevel)
-    {
-        return nullptr;
-    }
-    for (const TObjectPtr<AActor>& Actor : PersistentLevel->Actors)
-    {
-        if (Actor && !Actor->IsActorBeingDestroyed() && !Actor->IsGarbage() &&
-            Actor->IsA<APlayerController>())
-        {
-            return static_cast<APlayerController*>(Actor.Get());
-        }
-    }
-    return nullptr;
 }
 
 void UWorld::SeamlessTravel(const FString& InURL, bool bAbsolute, FGuid /*MapPackageGuid*/)

@@ -15,6 +15,19 @@ class UGameInstance;
 class UWorld;
 class UWorldSubsystem;
 
+// The game viewport belongs to the widget layer, which sits above the world: the world names it only
+// through these hooks, which that layer installs when it makes its first viewport (until then no world
+// has a viewport).
+struct FWorldViewportHooks
+{
+    // The viewport that shows World, or null.
+    UGameViewportClient* (*Find)(const UWorld& World) = nullptr;
+    // Null forgets the viewport set for World.
+    void (*Assign)(const UWorld& World, UGameViewportClient* Viewport) = nullptr;
+    // A map load is leaving the viewport's world: the widgets shown over it go.
+    void (*LeaveMap)(UGameViewportClient& Viewport) = nullptr;
+};
+
 struct FActorSpawnParameters
 {
     // The actor's name; none lets the world generate one. A name held by a live actor of the level makes
@@ -38,7 +51,6 @@ public:
     ULevel();
     ~ULevel() override;
     UWorld* GetWorld() const override;
-    UWorld* GetOwningWorld() const { return GetWorld(); }
 
     // The live actors in spawn order.
     std::vector<AActor*> GetActors() const;
@@ -126,7 +138,6 @@ public:
     {
         return Cast<T>(SpawnActor(Class, &Location, &Rotation, SpawnParameters));
     }
-    bool DestroyActor(AActor* Actor);
 
     ULevel* GetCurrentLevel() const { return PersistentLevel.Get(); }
     // The live actors of every level, in spawn order.
@@ -144,17 +155,16 @@ public:
     void SetNetMode(ENetMode InNetMode) { NetMode = InNetMode; }
     bool IsNetMode(ENetMode Mode) const { return NetMode == Mode; }
     bool IsGameWorld() const;
-    bool IsEditorWorld() const;
     bool IsPlayInEditor() const { return WorldType == EWorldType::PIE; }
 
     // The viewport this world is shown in: the one set with SetGameViewport while it lives; otherwise, for
     // a game or play-in-editor world, the game viewport (the live viewport made last); else null.
     UGameViewportClient* GetGameViewport() const;
     void SetGameViewport(UGameViewportClient* InViewport);
+    static FWorldViewportHooks& GetViewportHooks();
 
-    // The live player controllers in spawn order; the first one, or null.
+    // The live player controllers in spawn order.
     std::vector<APlayerController*> GetPlayerControllers() const;
-    APlayerController* GetFirstPlayerController() const;
     // The game state spawned last in this world (it registers itself), or null once it is gone.
     AGameStateBase* GetGameState() const;
     void SetGameState(AGameStateBase* NewGameState);
@@ -168,17 +178,13 @@ public:
 
     // Dilated game time; it stands still while the world is paused.
     float GetTimeSeconds() const { return TimeSeconds; }
-    float GetUnpausedTimeSeconds() const { return UnpausedTimeSeconds; }
     // Undilated time.
     float GetRealTimeSeconds() const { return RealTimeSeconds; }
-    // The dilated length of the current (or last) frame.
-    float GetDeltaSeconds() const { return DeltaTimeSeconds; }
     // Paused by the game, or the whole engine loop is paused.
     bool IsPaused() const;
     void SetGamePaused(bool bPaused) { bGamePaused = bPaused; }
     // The number of frames this world has begun; a tick enabled during frame N first runs in N + 1.
     uint64 GetFrameSerial() const { return FrameSerial; }
-    bool IsInTick() const { return bInTick; }
 
     UWorld* GetWorld() const override { return const_cast<UWorld*>(this); }
 
@@ -190,14 +196,11 @@ private:
 
     TObjectPtr<AWorldSettings> WorldSettings;
     TObjectPtr<UGameInstance> OwningGameInstance;
-    TWeakObjectPtr<UGameViewportClient> GameViewport;
     FWeakObjectPtr GameState;
     mutable FSubsystemCollectionBase Subsystems;
     ENetMode NetMode = NM_Standalone;
     float TimeSeconds = 0.f;
-    float UnpausedTimeSeconds = 0.f;
     float RealTimeSeconds = 0.f;
-    float DeltaTimeSeconds = 0.f;
     uint64 FrameSerial = 0;
     bool bBegunPlay = false;
     bool bIsTearingDown = false;

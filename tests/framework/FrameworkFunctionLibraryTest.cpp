@@ -4,8 +4,8 @@
 #include "QuelvanFrameworkFunctionLibrary.h"
 #include "SceneTestSupport.h"
 #include "core/ConfigCacheIni.h"
+#include "ui/MoviePlayer.h"
 #include "world/MapTravel.h"
-#include "world/MoviePlayer.h"
 
 namespace
 {

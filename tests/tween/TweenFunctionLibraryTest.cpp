@@ -2,10 +2,10 @@
 #include "QuelvanTweenFunctionLibrary.h"
 #include "QuelvanTweenSceneComponentEvent.h"
 #include "TweenTestSupport.h"
+#include "ui/WidgetComponent.h"
 #include "world/PaperSpriteComponent.h"
 #include "world/StaticMeshComponent.h"
 #include "world/TextRenderComponent.h"
-#include "world/WidgetComponent.h"
 
 namespace
 {

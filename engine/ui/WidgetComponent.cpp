@@ -1,4 +1,4 @@
-#include "world/WidgetComponent.h"
+#include "ui/WidgetComponent.h"
 
 #include "world/World.h"
 

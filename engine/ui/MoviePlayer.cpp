@@ -1,4 +1,4 @@
-#include "world/MoviePlayer.h"
+#include "ui/MoviePlayer.h"
 
 IGameMoviePlayer* GetMoviePlayer()
 {
