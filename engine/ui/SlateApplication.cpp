@@ -73,7 +73,7 @@ void FSlateApplication::SetUserFocus(int32 UserIndex, UWidget* Widget, EFocusCau
     const std::vector<TObjectPtr<UWidget>> NewPath = HeldPath(Widget);
     // The new focus is in place before anyone hears of it, so the hooks see it.
     UserFocus[size_t(UserIndex)] = Widget;
-    const FFocusEvent Event(Cause);
+    const FFocusEvent Event(Cause, uint32(UserIndex));
 
     for (auto It = OldPath.rbegin(); It != OldPath.rend(); ++It)
     {

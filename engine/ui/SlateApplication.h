@@ -17,26 +17,26 @@ enum Type : uint8
 };
 }
 
-// Why the focus moved.
+// Why and for whom the focus moved.
 class FFocusEvent
 {
 public:
     FFocusEvent() = default;
-    explicit FFocusEvent(EFocusCause::Type InCause) : Cause(InCause) {}
+    FFocusEvent(EFocusCause::Type InCause, uint32 InUserIndex) : Cause(InCause), UserIndex(InUserIndex) {}
     EFocusCause::Type GetCause() const { return Cause; }
     uint32 GetUser() const { return UserIndex; }
 
 private:
     EFocusCause::Type Cause = EFocusCause::SetDirectly;
+    uint32 UserIndex = 0;
 };
 
-// A handler's answer: where the focus should go next. Whether the handler handled the event changes
-// nothing here, so both answers start alike.
+// A handler's answer: whether it handled the event, and where the focus should go next.
 class FReply
 {
 public:
-    static FReply Handled() { return FReply(); }
-    static FReply Unhandled() { return FReply(); }
+    static FReply Handled() { return FReply(true); }
+    static FReply Unhandled() { return FReply(false); }
 
     // Moves the focus of the event's user (or of every user) to the widget once the handler returns.
     FReply& SetUserFocus(std::shared_ptr<SWidget> GiveMeFocus,
@@ -56,9 +56,10 @@ public:
     bool AffectsAllUsers() const { return bAllUsers; }
 
 private:
-    FReply() = default;
+    explicit FReply(bool bInHandled) : bHandled(bInHandled) {}
     std::shared_ptr<SWidget> FocusRecipient;
     EFocusCause::Type FocusChangeReason = EFocusCause::SetDirectly;
+    bool bHandled = false;
     bool bAllUsers = false;
     bool bSetUserFocus = false;
 };
