@@ -156,12 +156,13 @@ template <typename KindType> auto DirectUpdate(UQuelvanTweenEvent* Event)
 
 // What a frame reads of a tween is asked for some events ahead of the pass, so that a large system waits
 // on memory less, in steps that each use what the step before brought in: the event, then a move's
-// parameters, its target, and an actor move's root component. They only prefetch: a step looks the target up
-// again rather than keep what an earlier one found (handlers in between may destroy anything), and the update
-// looks it up itself as always. They are forced inline: the compiler sees a function that only prefetches
-// as one without effects and drops its calls.
+// parameters, its target's slot in the object table, its target, and an actor move's root component. They
+// only prefetch: a step looks the target up again rather than keep what an earlier one found (handlers in
+// between may destroy anything), and the update looks it up itself as always. They are forced inline: the
+// compiler sees a function that only prefetches as one without effects and drops its calls.
 constexpr size_t EventAhead = 32;
 constexpr size_t ParametersAhead = 16;
+constexpr size_t SlotAhead = 12;
 constexpr size_t TargetAhead = 8;
 constexpr size_t RootAhead = 4;
 
@@ -208,6 +209,22 @@ template <typename KindType> const auto& MoveParameters(const FQuelvanTweenEvent
     else if (S.FrameKind == uint8(ETweenFrameKind::SceneComponentMove))
     {
         PrefetchObject(MoveParameters<UQuelvanTweenSceneComponentMoveFromToEvent>(S));
+    }
+}
+
+// The slot through which the move's target resolves: without it in the cache, the next step's lookup waits
+// on memory before it can ask for the target.
+[[gnu::always_inline]] inline void PrefetchTargetSlot(const FQuelvanTweenEventState& S)
+{
+    if (S.FrameKind == uint8(ETweenFrameKind::ActorMove))
+    {
+        MoveParameters<UQuelvanTweenActorMoveFromToEvent>(S).TweenTargetWeakPtr.GetWeak().PrefetchSlot();
+    }
+    else if (S.FrameKind == uint8(ETweenFrameKind::SceneComponentMove))
+    {
+        MoveParameters<UQuelvanTweenSceneComponentMoveFromToEvent>(S)
+            .TweenTargetWeakPtr.GetWeak()
+            .PrefetchSlot();
     }
 }
 
@@ -335,6 +352,7 @@ template <bool bPrefetchTargets> void AQuelvanTweenSystem::StepTweenEvents(float
         if constexpr (bPrefetchTargets)
         {
             PrefetchMoveParameters(States[I + ParametersAhead]);
+            PrefetchTargetSlot(States[I + SlotAhead]);
             PrefetchTarget(States[I + TargetAhead]);
             PrefetchRoot(States[I + RootAhead]);
         }
@@ -347,6 +365,10 @@ template <bool bPrefetchTargets> void AQuelvanTweenSystem::StepTweenEvents(float
             if (I + ParametersAhead < Count)
             {
                 PrefetchMoveParameters(States[I + ParametersAhead]);
+            }
+            if (I + SlotAhead < Count)
+            {
+                PrefetchTargetSlot(States[I + SlotAhead]);
             }
             if (I + TargetAhead < Count)
             {

@@ -5,14 +5,10 @@
 #include <cstdlib>
 #include <unordered_map>
 
+FObjectItemTable GObjectItemTable;
+
 namespace
 {
-struct FObjectItem
-{
-    UObject* Object = nullptr;
-    int32 Serial = 0;
-};
-
 struct FConstructParams
 {
     UClass* Class;
@@ -126,25 +122,6 @@ FWeakObjectPtr& FWeakObjectPtr::operator=(const UObject* Object)
     return *this;
 }
 
-UObject* FWeakObjectPtr::Get(bool bEvenIfGarbage) const
-{
-    const FObjectState& S = State();
-    if (ObjectIndex < 0 || size_t(ObjectIndex) >= S.Items.size())
-    {
-        return nullptr;
-    }
-    const FObjectItem& Item = S.Items[size_t(ObjectIndex)];
-    if (!Item.Object || Item.Serial != SerialNumber)
-    {
-        return nullptr;
-    }
-    if (!bEvenIfGarbage && Item.Object->IsGarbage())
-    {
-        return nullptr;
-    }
-    return Item.Object;
-}
-
 bool FWeakObjectPtr::operator==(const FWeakObjectPtr& Other) const
 {
     return Get() == Other.Get();
@@ -176,6 +153,7 @@ UObject::UObject()
     {
         InternalIndex = int32(S.Items.size());
         S.Items.push_back({});
+        GObjectItemTable = {S.Items.data(), S.Items.size()};
     }
     else
     {

@@ -72,7 +72,12 @@ struct FWeakObjectPtr
     FWeakObjectPtr& operator=(const UObject* Object);
 
     // Null once the object is deleted, and also once it is marked as garbage unless asked otherwise.
+    // Inline (below UObject): resolving costs the read of one slot of the object table and, unless
+    // bEvenIfGarbage, of the object's header.
     UObject* Get(bool bEvenIfGarbage = false) const;
+    // Asks for the memory of the pointer's slot in the object table, for code that resolves many weak
+    // pointers in a row and wants the next ones' slots on the way.
+    void PrefetchSlot() const;
     bool IsValid() const { return Get() != nullptr; }
     bool IsStale() const { return ObjectIndex != INDEX_NONE && !IsValid(); }
     bool IsExplicitlyNull() const { return ObjectIndex == INDEX_NONE; }
@@ -180,6 +185,48 @@ private:
 
     void ReleaseName();
 };
+
+// The object table as weak pointers read it: slot i holds the live object of index i (null while the slot
+// is free) and the serial number the object was given there. The object system keeps it in step with its
+// own storage; it is constant-initialised, so it reads as empty before the first object is made.
+struct FObjectItem
+{
+    UObject* Object = nullptr;
+    int32 Serial = 0;
+};
+struct FObjectItemTable
+{
+    const FObjectItem* Items = nullptr;
+    size_t Num = 0;
+};
+extern FObjectItemTable GObjectItemTable;
+
+inline UObject* FWeakObjectPtr::Get(bool bEvenIfGarbage) const
+{
+    // A negative index is past every slot as an unsigned one.
+    if (size_t(uint32(ObjectIndex)) >= GObjectItemTable.Num)
+    {
+        return nullptr;
+    }
+    const FObjectItem& Item = GObjectItemTable.Items[size_t(ObjectIndex)];
+    if (!Item.Object || Item.Serial != SerialNumber)
+    {
+        return nullptr;
+    }
+    if (!bEvenIfGarbage && Item.Object->IsGarbage())
+    {
+        return nullptr;
+    }
+    return Item.Object;
+}
+
+inline void FWeakObjectPtr::PrefetchSlot() const
+{
+    if (size_t(uint32(ObjectIndex)) < GObjectItemTable.Num)
+    {
+        __builtin_prefetch(&GObjectItemTable.Items[size_t(ObjectIndex)]);
+    }
+}
 
 // Holds an object and keeps it alive (an intrusive strong reference).
 template <typename T> class TObjectPtr
