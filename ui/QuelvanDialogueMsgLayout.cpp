@@ -62,11 +62,11 @@ int32 FQuelvanDialogueMsgLayout::LayOut(std::vector<FQuelvanDialogueLineInfo>& O
             LastPiece = FMeasuredPiece();
             if (Settings.WrapMethod == EQuelvanDialogueTextOverflowWrapMethod::BreakAll)
             {
-                LayOutTextBreakAll();
+                LayoutTextBreakAll();
             }
             else
             {
-                LayOutTextNormal();
+                LayoutTextNormal();
             }
             break;
         case EQuelvanDialogueSegmentType::NewLine:
@@ -110,7 +110,7 @@ FQuelvanDialogueLineInfo& FQuelvanDialogueMsgLayout::AppendLine()
     return Line;
 }
 
-void FQuelvanDialogueMsgLayout::AddBlock(FQuelvanDialogueBlockInfo&& InBlock, float FallbackY)
+void FQuelvanDialogueMsgLayout::AddBlockToLine(FQuelvanDialogueBlockInfo&& InBlock, float FallbackY)
 {
     const float Top = Builder.AddingBlock(InBlock, FallbackY);
     FQuelvanDialogueLineInfo& Line = Lines->back();
@@ -155,7 +155,7 @@ void FQuelvanDialogueMsgLayout::LayOutInlineItem(int32 InSegmentIndex)
             Top = Position.Y;
         }
         UpdateLineHeight(Segments[size_t(InSegmentIndex)], Size);
-        AddBlock(std::move(Block), Top);
+        AddBlockToLine(std::move(Block), Top);
     }
     Pen.X = RunningWidth + Settings.LineMargin.Left;
 }
@@ -218,7 +218,7 @@ void FQuelvanDialogueMsgLayout::FlushPendingRange()
     }
     FQuelvanDialogueBlockInfo Block = Builder.MakeTextBlock(Text);
     // Making the block may have changed the segment (decorators can).
-    AddBlock(std::move(Block), Pen.Y + Segment().PaddingMargin.Top);
+    AddBlockToLine(std::move(Block), Pen.Y + Segment().PaddingMargin.Top);
     if (Settings.bSegmentsMayChange)
     {
         LastPiece = FMeasuredPiece();
@@ -290,7 +290,7 @@ void FQuelvanDialogueMsgLayout::BreakWordByCharacters(int32 End)
     }
 }
 
-void FQuelvanDialogueMsgLayout::LayOutTextNormal()
+void FQuelvanDialogueMsgLayout::LayoutTextNormal()
 {
     while (true)
     {
@@ -346,7 +346,7 @@ void FQuelvanDialogueMsgLayout::LayOutTextNormal()
     }
 }
 
-void FQuelvanDialogueMsgLayout::LayOutTextBreakAll()
+void FQuelvanDialogueMsgLayout::LayoutTextBreakAll()
 {
     while (Cursor < Segment().Text.Len())
     {

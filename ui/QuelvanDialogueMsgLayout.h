@@ -129,13 +129,13 @@ private:
     float LineTop() const;
     void CloseLastLine();
     FQuelvanDialogueLineInfo& AppendLine();
-    void AddBlock(FQuelvanDialogueBlockInfo&& InBlock, float FallbackY);
+    void AddBlockToLine(FQuelvanDialogueBlockInfo&& InBlock, float FallbackY);
     void LayOutBreak(bool bNewPage);
     void LayOutInlineItem(int32 InSegmentIndex);
 
     // Text layout inside the current segment.
-    void LayOutTextNormal();
-    void LayOutTextBreakAll();
+    void LayoutTextNormal();
+    void LayoutTextBreakAll();
     // Places the characters from the cursor up to End one at a time.
     void BreakWordByCharacters(int32 End);
     // InWidth is what the piece takes in the line, InSize what it measured.
