@@ -10,10 +10,12 @@
 #include <unordered_map>
 
 // Turns path strings into loaded objects: package assets by path, and 2D textures from a package or
-// from an image file on disk. One process-wide instance, kept in the root set.
+// from an image file on disk. One process-wide instance, kept in the root set. Its configuration file is
+// "QuelvanPlugin"; it declares no keys, so nothing is read from it.
 class UQuelvanFileSystem : public UObject
 {
-    DECLARE_UCLASS(UQuelvanFileSystem, UObject, "/Script/QuelvanUI")
+    DECLARE_UCLASS_WITH_CONFIG(UQuelvanFileSystem, UObject, "/Script/QuelvanUI", CLASS_Config,
+                               "QuelvanPlugin")
 
 public:
     static UQuelvanFileSystem* GetInstance();

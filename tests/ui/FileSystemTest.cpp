@@ -60,6 +60,12 @@ TEST_F(FileSystemTest, OneInstanceUntilDestroyed)
     EXPECT_NE(UQuelvanFileSystem::GetInstance(), nullptr);
 }
 
+TEST_F(FileSystemTest, ItsConfigurationIsTheSuitesPluginFile)
+{
+    EXPECT_EQ(UQuelvanFileSystem::StaticClass()->GetConfigName(), FString("QuelvanPlugin"));
+    EXPECT_TRUE(UQuelvanFileSystem::StaticClass()->HasAnyClassFlags(CLASS_Config));
+}
+
 TEST_F(FileSystemTest, AssetsLoadAsGivenThenUnderTheGameFolderAndOnlyAsTheirClass)
 {
     UMaterial* Material = NewObject<UMaterial>();
