@@ -33,6 +33,10 @@ struct FQuelvanDialogueEventSetWidgetListParameters;
 struct FQuelvanDialogueEventSkeletalMeshActorParameters;
 struct FQuelvanDialogueEventWaitDurationParameters;
 
+// The input action a game's input settings map to the dialogue's click; the game's input script calls the
+// scene's ClickButtonPressed and ClickButtonReleased for it. The suite itself binds no input.
+inline constexpr const char* QuelvanDialogueInputClickActionName = "QuelvanDialogue_InputClick";
+
 // The component of a dialogue scene that runs its dialogue: an ordered list of events, one at a time, one
 // step per tick, while its scene is the top of its scene manager's stack and the manager has no scene
 // event queued (so the dialogue waits through transitions and while another scene is pushed over it).

@@ -119,6 +119,15 @@ TEST_F(DialogueModesTest, TheSwitchesSetBothModesAndTheTimeDilation)
     Bare->DestroyWorld(false);
 }
 
+TEST_F(DialogueModesTest, TheClickInputIsOfferedToTheGamesInputBinding)
+{
+    // The game's input settings name the action; its input script calls the scene's click operations.
+    EXPECT_STREQ(QuelvanDialogueInputClickActionName, "QuelvanDialogue_InputClick");
+    const UQuelvanDialogueEngine* Engine = GetDefault<UQuelvanDialogueEngine>();
+    EXPECT_TRUE(Engine->UseTouchClick);
+    EXPECT_TRUE(Engine->InputClickBindKeyList.empty());
+}
+
 TEST_F(DialogueModesTest, SkipClicksOnceAFrameThroughEveryPageOfEveryScene)
 {
     Lib::StartSkipEvent(Player);
