@@ -64,6 +64,7 @@ void UQuelvanDialogueEventDisplayChoice::Display()
         [this](UQuelvanButtonUserWidget& Button, const FQuelvanDialogueEventButtonParameters& Entry)
         { ShowButton(Button, Entry); });
     SetupWidgets(true);
+    bShown = true;
     TryFocusOnFirstButton();
     BroadcastStart(this, ChoiceButtonList);
 }
@@ -160,12 +161,14 @@ bool UQuelvanDialogueEventDisplayChoice::IsReadyToFinish()
 void UQuelvanDialogueEventDisplayChoice::Cleanup()
 {
     UQuelvanDialogueEvent::Cleanup();
-    // Before its first display (the engine initialises every event it is given) nothing is shown, and
-    // hiding would play the common lists' 2D sounds.
-    if (GetState() == 0)
+    // Only what is shown is hidden, once: before the first display (the engine initialises every event it
+    // is given) and after the buttons were hidden (a wait for pending actions cleans every pending event
+    // up again), hiding would play the common lists' 2D sounds again and hide what a later event showed.
+    if (!bShown)
     {
         return;
     }
+    bShown = false;
     ForEachButtonEntry(
         [](UQuelvanButtonUserWidget& Button, const FQuelvanDialogueEventButtonParameters& Entry)
         { ApplyWidgetVisibilityParam(&Button, ESlateVisibility::Hidden, Entry, false); });

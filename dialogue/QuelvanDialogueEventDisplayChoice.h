@@ -85,7 +85,8 @@ public:
     void Finish(bool bCleanup) override;
     // The base conditions and a click.
     bool IsReadyToFinish() override;
-    // The base cleanup, then, once the buttons have been shown, the buttons and the common lists hidden.
+    // The base cleanup, then, when the buttons are shown (displayed and not hidden since), the buttons
+    // and the common lists hidden.
     void Cleanup() override;
     void Display() override;
 
@@ -95,4 +96,6 @@ private:
     void ShowButton(UQuelvanButtonUserWidget& Button, const FQuelvanDialogueEventButtonParameters& Entry);
 
     bool bChoiceButtonClicked = false;
+    // Displayed, and not hidden by a cleanup since.
+    bool bShown = false;
 };

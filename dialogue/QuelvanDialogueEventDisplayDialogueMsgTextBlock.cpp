@@ -1,6 +1,7 @@
 #include "QuelvanDialogueEventDisplayDialogueMsgTextBlock.h"
 
 #include "QuelvanDialogueAudioInterface.h"
+#include "QuelvanDialogueEngine.h"
 #include "QuelvanDialogueScene.h"
 #include "QuelvanDialogueSoundAppliers.h"
 #include "QuelvanDialogueWidgetAppliers.h"
@@ -92,6 +93,20 @@ void UQuelvanDialogueEventDisplayDialogueMsgTextBlock::SetupDialogueMsgTextBlock
     Block.SetIsRepeatDialogueMsg(P.bIsRepeatDialogueMsg);
     Block.SetDialogueMsgSpeed(P.DialogueMsgSpeed, false);
     Block.SetIsAutoNextDialogueMsgPage(P.bIsAutoNextDialogueMsgPage);
+    // The block is this message's now. An earlier message on it that still listens (one that did not
+    // wait) has lost its text: it ends here, or each click would advance this text twice.
+    if (const UQuelvanDialogueEngine* Engine = GetDialogueEngine())
+    {
+        for (const TObjectPtr<UQuelvanDialogueEvent>& Event : Engine->GetDialogueEventList())
+        {
+            auto* Earlier = Cast<UQuelvanDialogueEventDisplayDialogueMsgTextBlock>(Event.Get());
+            if (Earlier && Earlier != this && !Earlier->bDialogueMsgFinished &&
+                Earlier->DialogueMsgTextBlockWeakPtr.Get() == &Block)
+            {
+                Earlier->FinishDialogueMsg();
+            }
+        }
+    }
     if (AQuelvanDialogueScene* Scene = GetDialogueScene())
     {
         Scene->OnClickButtonReleasedNative.RemoveAll(this);

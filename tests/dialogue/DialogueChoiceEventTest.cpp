@@ -6,6 +6,7 @@
 // comes from F1 on, so a click before F1 finishes it in F1.
 #include "DialogueFixture.h"
 
+#include "QuelvanDialogueEventWaitPendingAction.h"
 #include "media/AudioDevice.h"
 #include "ui/Button.h"
 #include "ui/SlateApplication.h"
@@ -362,4 +363,36 @@ TEST_F(DialogueChoiceEventTest, TheCommonListsPlayTheirSoundsWhenTheChoiceShowsA
     PushChoice(ChoiceParams({{"Missing", "?"}}), true, Common);
     EXPECT_TRUE(Choice->IsFinished());
     EXPECT_EQ(FAudioDevice::Get().GetNumStarted(), 2u);
+}
+
+TEST_F(DialogueChoiceEventTest, AChoiceHidesWhatItShowedOnceSoALaterReleaseLeavesItAlone)
+{
+    FQuelvanDialogueEventParameters Common;
+    FQuelvanDialogueEventSoundParameters Chime;
+    Chime.Sound = RegisterSound("Chime", 0.5f);
+    Common.DialogueEventSound2DList.push_back(Chime);
+    ATestDialogueScene* Scene = PushEvents("Choose",
+                                           [&Common](ATestDialogueScene& S)
+                                           {
+                                               Choice = AddEvent<UQuelvanDialogueEventDisplayChoice>(
+                                                   S, ChoiceParams({{"Btn1", "Yes"}}), true, Common);
+                                               // Keeps nothing shown, so the release below hides nothing.
+                                               FQuelvanDialogueEventWaitPendingActionParameters Release;
+                                               Release.bHideDialogueObject = false;
+                                               AddEvent<UQuelvanDialogueEventWaitPendingAction>(S, Release);
+                                           });
+    EXPECT_EQ(FAudioDevice::Get().GetNumStarted(), 1u);
+    Button("Btn1")->Button_Main->SimulateClick();
+    Frames(1);
+    ASSERT_TRUE(Choice->IsFinished());
+    EXPECT_EQ(Visibility("Btn1"), ESlateVisibility::Hidden);
+    EXPECT_EQ(FAudioDevice::Get().GetNumStarted(), 2u);
+    // Shown again meanwhile, as by a later event: the release's cleanup of the choice, which has hidden
+    // its buttons and lists already, neither hides them again nor plays the lists' sounds a third time.
+    FindWidget(SceneWidget, "Btn1")->SetVisibility(ESlateVisibility::Visible);
+    Frames(1);
+    EXPECT_TRUE(Scene->DialogueEngineComponent->GetPendingActionDialogueEventList().empty());
+    EXPECT_EQ(Visibility("Btn1"), ESlateVisibility::Visible);
+    EXPECT_EQ(FAudioDevice::Get().GetNumStarted(), 2u);
+    RunUntilRemoved(Scene);
 }

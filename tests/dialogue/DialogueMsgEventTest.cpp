@@ -580,3 +580,35 @@ TEST_F(DialogueMsgEventTest, ItsOwnAutomaticModeAdvancesAfterTheFirstPagesInterv
     Frames(1, Fps60);
     EXPECT_TRUE(Message->IsFinished());
 }
+
+TEST_F(DialogueMsgEventTest, AMessageThatDidNotWaitEndsWhenALaterMessageTakesItsBlock)
+{
+    UQuelvanDialogueEventDisplayDialogueMsgTextBlock* Earlier = nullptr;
+    ATestDialogueScene* Scene = PushAndSettle(
+        MakeDialogueSceneClass("Talk",
+                               [&Earlier](ATestDialogueScene& S)
+                               {
+                                   Earlier = AddMessage(S, MessageParams("Look over there."),
+                                                        FQuelvanDialogueEventParameters(), false);
+                                   Message = AddMessage(S, MessageParams("The caravan leaves at dawn."));
+                               }));
+    ASSERT_TRUE(Earlier);
+    // The earlier message finished in its first tick, still typing and listening; the later one takes the
+    // block in the next frame.
+    EXPECT_TRUE(Earlier->IsFinished());
+    EXPECT_FALSE(Earlier->IsDialogueMsgFinished());
+    Frames(1, Fps60);
+    Block = Message->GetDialogueMsgTextBlock();
+    ASSERT_EQ(Block, Earlier->GetDialogueMsgTextBlock());
+    EXPECT_TRUE(Earlier->IsDialogueMsgFinished());
+    EXPECT_FALSE(Block->OnDialoguePageEndFunctionNative.IsBoundToObject(Earlier));
+
+    // One click while the later message types completes its page, and only the next one ends it.
+    Frames(2, Fps60);
+    Click(Scene);
+    EXPECT_EQ(ShownText(Block), "The caravan leaves at dawn.");
+    EXPECT_FALSE(Message->IsDialogueMsgFinished());
+    Click(Scene);
+    EXPECT_TRUE(Message->IsDialogueMsgFinished());
+    RunToTheEnd(Scene);
+}
