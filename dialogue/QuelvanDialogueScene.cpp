@@ -73,7 +73,8 @@ void AQuelvanDialogueScene::DialogueEventListFinished()
     }
     OnDialogueEventListFinished.Broadcast();
     OnDialogueEventListFinishedNative.Broadcast();
-    ReceiveDialogueEventListFinished();
+    RaiseScriptEvent<"ReceiveDialogueEventListFinished">(
+        this, &AQuelvanDialogueScene::ReceiveDialogueEventListFinished);
 }
 
 UWidget* AQuelvanDialogueScene::GetWidgetByName(UUserWidget* UserWidget,

@@ -3,6 +3,7 @@
 #include "QuelvanDialogueEngine.h"
 #include "QuelvanScene.h"
 #include "QuelvanTweenSystem.h"
+#include "object/ScriptEvent.h"
 #include "world/ChildActorComponent.h"
 
 #include <vector>
@@ -59,8 +60,12 @@ public:
     FName DefaultDialogueTalkerImageWidgetName;
 
     // The script's event that adds the dialogue's events (through the factories); called on every entry.
-    // A subclass overrides the _Implementation, whose default adds nothing.
-    void AddDialogueEvent() { AddDialogueEvent_Implementation(); }
+    // Raised by name (RaiseScriptEvent): a script function "AddDialogueEvent" or a subclass's
+    // _Implementation replaces the default, which adds nothing.
+    void AddDialogueEvent()
+    {
+        RaiseScriptEvent<"AddDialogueEvent">(this, &AQuelvanDialogueScene::AddDialogueEvent_Implementation);
+    }
 
     // The widget operations search UserWidget, or the scene's own user widget when it is null.
     // SetWidgetVisibility of the widget library; the widget, or null when it is not found.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuelvanSaveGame.h"
+#include "object/ScriptEvent.h"
 #include "object/SoftObjectPath.h"
 #include "ui/MoviePlayer.h"
 #include "ui/UserWidget.h"
@@ -45,10 +46,23 @@ public:
     // Handed to the movie player before each map load that shows a loading screen.
     FLoadingScreenAttributes LoadingScreenAttributes;
 
-    // The loading-screen events; a subclass (a script) overrides the _Implementation.
-    void OnPrepareLoadingScreen() { OnPrepareLoadingScreen_Implementation(); }
-    void OnBeginLoadingScreen(const FString& InMapName) { OnBeginLoadingScreen_Implementation(InMapName); }
-    void OnEndLoadingScreen(UWorld* InLoadedWorld) { OnEndLoadingScreen_Implementation(InLoadedWorld); }
+    // The loading-screen events, raised by name (RaiseScriptEvent): a script function of the event's name
+    // or a subclass's _Implementation replaces the default.
+    void OnPrepareLoadingScreen()
+    {
+        RaiseScriptEvent<"OnPrepareLoadingScreen">(
+            this, &UQuelvanGameInstance::OnPrepareLoadingScreen_Implementation);
+    }
+    void OnBeginLoadingScreen(const FString& InMapName)
+    {
+        RaiseScriptEvent<"OnBeginLoadingScreen">(
+            this, &UQuelvanGameInstance::OnBeginLoadingScreen_Implementation, InMapName);
+    }
+    void OnEndLoadingScreen(UWorld* InLoadedWorld)
+    {
+        RaiseScriptEvent<"OnEndLoadingScreen">(this, &UQuelvanGameInstance::OnEndLoadingScreen_Implementation,
+                                               InLoadedWorld);
+    }
 
     virtual void OnPrepareLoadingScreen_Implementation() {}
     // Nothing without a world, in a play-in-editor world, or for the game's default map (compared

@@ -35,7 +35,7 @@ void AQuelvanSceneBase::Enter()
     SetActorTickEnabled(true);
     InitWidget();
     StartTransIn();
-    ReceiveEnter();
+    RaiseScriptEvent<"ReceiveEnter">(this, &AQuelvanSceneBase::ReceiveEnter);
 }
 
 void AQuelvanSceneBase::StartTransIn()
@@ -46,7 +46,7 @@ void AQuelvanSceneBase::StartTransIn()
     }
     SceneState = TransIn;
     EnableWidget(false);
-    ReceiveStartTransIn();
+    RaiseScriptEvent<"ReceiveStartTransIn">(this, &AQuelvanSceneBase::ReceiveStartTransIn);
     OnStartTransIn.Broadcast();
     OnStartTransInNative.Broadcast();
 }
@@ -54,19 +54,19 @@ void AQuelvanSceneBase::StartTransIn()
 void AQuelvanSceneBase::OnEnter()
 {
     EnableWidget(true);
-    ReceiveOnEnter();
+    RaiseScriptEvent<"ReceiveOnEnter">(this, &AQuelvanSceneBase::ReceiveOnEnter);
     SceneState = Entered;
 }
 
 void AQuelvanSceneBase::TickScene(float DeltaSeconds)
 {
-    ReceiveTickScene(DeltaSeconds);
+    RaiseScriptEvent<"ReceiveTickScene">(this, &AQuelvanSceneBase::ReceiveTickScene, DeltaSeconds);
 }
 
 void AQuelvanSceneBase::Exit()
 {
     StartTransOut();
-    ReceiveExit();
+    RaiseScriptEvent<"ReceiveExit">(this, &AQuelvanSceneBase::ReceiveExit);
 }
 
 void AQuelvanSceneBase::StartTransOut()
@@ -84,14 +84,14 @@ void AQuelvanSceneBase::StartTransOut()
         }
     }
     SceneState = TransOut;
-    ReceiveStartTransOut();
+    RaiseScriptEvent<"ReceiveStartTransOut">(this, &AQuelvanSceneBase::ReceiveStartTransOut);
     OnStartTransOut.Broadcast();
     OnStartTransOutNative.Broadcast();
 }
 
 void AQuelvanSceneBase::OnExit()
 {
-    ReceiveOnExit();
+    RaiseScriptEvent<"ReceiveOnExit">(this, &AQuelvanSceneBase::ReceiveOnExit);
     if (Widget)
     {
         Widget->RemoveFromParent();
@@ -260,7 +260,7 @@ void AQuelvanSceneBase::Tick(float DeltaSeconds)
             OnTransInFinishedNative.Broadcast();
             if (SceneState == TransIn)
             {
-                ReceiveTransInFinished();
+                RaiseScriptEvent<"ReceiveTransInFinished">(this, &AQuelvanSceneBase::ReceiveTransInFinished);
                 if (SceneState == TransIn)
                 {
                     OnEnter();
@@ -280,7 +280,8 @@ void AQuelvanSceneBase::Tick(float DeltaSeconds)
             OnTransOutFinishedNative.Broadcast();
             if (SceneState == TransOut)
             {
-                ReceiveTransOutFinished();
+                RaiseScriptEvent<"ReceiveTransOutFinished">(this,
+                                                            &AQuelvanSceneBase::ReceiveTransOutFinished);
             }
             bFinishingTransOut = false;
             if (SceneState == TransOut)

@@ -2,6 +2,7 @@
 
 #include "object/Class.h"
 #include "object/Delegate.h"
+#include "object/ScriptEvent.h"
 #include "ui/UserWidget.h"
 #include "ui/WidgetAnimation.h"
 #include "world/Actor.h"
@@ -111,12 +112,25 @@ public:
     // In TransIn, Entered or TransOut.
     virtual bool IsSceneRunning() const;
 
-    // The native events; a subclass overrides the _Implementation.
-    bool IsTransInFinished() { return IsTransInFinished_Implementation(); }
-    bool IsTransOutFinished() { return IsTransOutFinished_Implementation(); }
+    // The native events, raised by name (RaiseScriptEvent): a script function of the event's name or a
+    // subclass's _Implementation replaces the default.
+    bool IsTransInFinished()
+    {
+        return RaiseScriptEvent<"IsTransInFinished">(this,
+                                                     &AQuelvanSceneBase::IsTransInFinished_Implementation);
+    }
+    bool IsTransOutFinished()
+    {
+        return RaiseScriptEvent<"IsTransOutFinished">(this,
+                                                      &AQuelvanSceneBase::IsTransOutFinished_Implementation);
+    }
     // False on a dedicated server; else the widget exists, plays an animation and is neither hidden nor
     // collapsed.
-    bool IsAnyAnimationPlaying() { return IsAnyAnimationPlaying_Implementation(); }
+    bool IsAnyAnimationPlaying()
+    {
+        return RaiseScriptEvent<"IsAnyAnimationPlaying">(
+            this, &AQuelvanSceneBase::IsAnyAnimationPlaying_Implementation);
+    }
 
     AQuelvanSceneManager* GetSceneManager() const;
     UUserWidget* GetUserWidgetObject() const { return Widget.Get(); }
@@ -130,7 +144,8 @@ public:
     void Tick(float DeltaSeconds) override;
 
 protected:
-    // Script events: empty here, for subclasses.
+    // Script events, raised by name (RaiseScriptEvent): empty here, for script functions of their names
+    // or subclasses.
     virtual void ReceiveEnter() {}
     virtual void ReceiveExit() {}
     virtual void ReceiveOnEnter() {}

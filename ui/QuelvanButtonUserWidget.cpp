@@ -43,21 +43,21 @@ void UQuelvanButtonUserWidget::NativeOnButtonPressed()
 {
     OnButtonPressedDelegate.Broadcast(this);
     OnButtonPressedDelegateNative.Broadcast(this);
-    ReceiveOnButtonPressed();
+    RaiseScriptEvent<"ReceiveOnButtonPressed">(this, &UQuelvanButtonUserWidget::ReceiveOnButtonPressed);
 }
 
 void UQuelvanButtonUserWidget::NativeOnButtonReleased()
 {
     OnButtonReleasedDelegate.Broadcast(this);
     OnButtonReleasedDelegateNative.Broadcast(this);
-    ReceiveOnButtonReleased();
+    RaiseScriptEvent<"ReceiveOnButtonReleased">(this, &UQuelvanButtonUserWidget::ReceiveOnButtonReleased);
 }
 
 void UQuelvanButtonUserWidget::NativeOnButtonClicked()
 {
     OnButtonClickedDelegate.Broadcast(this);
     OnButtonClickedDelegateNative.Broadcast(this);
-    ReceiveOnButtonClicked();
+    RaiseScriptEvent<"ReceiveOnButtonClicked">(this, &UQuelvanButtonUserWidget::ReceiveOnButtonClicked);
 }
 
 void UQuelvanButtonUserWidget::NativeOnButtonHovered()
@@ -74,7 +74,7 @@ void UQuelvanButtonUserWidget::NativeOnButtonHovered()
     }
     OnButtonHoveredDelegate.Broadcast(this);
     OnButtonHoveredDelegateNative.Broadcast(this);
-    ReceiveOnButtonHovered();
+    RaiseScriptEvent<"ReceiveOnButtonHovered">(this, &UQuelvanButtonUserWidget::ReceiveOnButtonHovered);
 }
 
 void UQuelvanButtonUserWidget::NativeOnButtonUnhovered()
@@ -91,7 +91,7 @@ void UQuelvanButtonUserWidget::NativeOnButtonUnhovered()
     }
     OnButtonUnhoveredDelegate.Broadcast(this);
     OnButtonUnhoveredDelegateNative.Broadcast(this);
-    ReceiveOnButtonUnhovered();
+    RaiseScriptEvent<"ReceiveOnButtonUnhovered">(this, &UQuelvanButtonUserWidget::ReceiveOnButtonUnhovered);
 }
 
 FReply UQuelvanButtonUserWidget::NativeOnFocusReceived(const FGeometry& /*InGeometry*/,
@@ -113,7 +113,8 @@ void UQuelvanButtonUserWidget::NativeOnAddedToFocusPath(const FFocusEvent& InFoc
     {
         OnButtonFocusDelegate.Broadcast(this, InFocusEvent);
         OnButtonFocusDelegateNative.Broadcast(this, InFocusEvent);
-        ReceiveOnButtonFocus(InFocusEvent);
+        RaiseScriptEvent<"ReceiveOnButtonFocus">(this, &UQuelvanButtonUserWidget::ReceiveOnButtonFocus,
+                                                 InFocusEvent);
     }
     bButtonFocused = true;
     UQuelvanDesignableUserWidget::NativeOnAddedToFocusPath(InFocusEvent);
@@ -125,7 +126,8 @@ void UQuelvanButtonUserWidget::NativeOnRemovedFromFocusPath(const FFocusEvent& I
     {
         OnButtonFocusLostDelegate.Broadcast(this, InFocusEvent);
         OnButtonFocusLostDelegateNative.Broadcast(this, InFocusEvent);
-        ReceiveOnOnButtonFocusLost(InFocusEvent);
+        RaiseScriptEvent<"ReceiveOnOnButtonFocusLost">(
+            this, &UQuelvanButtonUserWidget::ReceiveOnOnButtonFocusLost, InFocusEvent);
     }
     bButtonFocused = false;
     UQuelvanDesignableUserWidget::NativeOnRemovedFromFocusPath(InFocusEvent);

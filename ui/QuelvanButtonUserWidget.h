@@ -60,7 +60,8 @@ protected:
     virtual void NativeOnButtonHovered();
     virtual void NativeOnButtonUnhovered();
 
-    // Script events.
+    // Script events, raised by name (RaiseScriptEvent): empty here, for script functions of their names
+    // or subclasses.
     virtual void ReceiveOnButtonClicked() {}
     virtual void ReceiveOnButtonPressed() {}
     virtual void ReceiveOnButtonReleased() {}

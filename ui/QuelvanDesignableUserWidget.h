@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuelvanUserWidget.h"
+#include "object/ScriptEvent.h"
 
 // A user widget that restyles its parts whenever its properties are pushed to it (when its native widget
 // is made, and whenever scripts ask).
@@ -17,7 +18,12 @@ public:
     }
 
 protected:
-    // The script event; a subclass standing in for a script overrides the _Implementation.
-    void OnSynchronizeProperties() { OnSynchronizeProperties_Implementation(); }
+    // The script event, raised by name (RaiseScriptEvent): a script function "OnSynchronizeProperties" or
+    // a subclass's _Implementation replaces the default.
+    void OnSynchronizeProperties()
+    {
+        RaiseScriptEvent<"OnSynchronizeProperties">(
+            this, &UQuelvanDesignableUserWidget::OnSynchronizeProperties_Implementation);
+    }
     virtual void OnSynchronizeProperties_Implementation() {}
 };

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "QuelvanDialogueMsgTextBlock.h"
+#include "object/ScriptEvent.h"
 
 // Adjusts or extends single blocks of every message: PreRun before a block's widgets exist, Run after they
-// are made and placed. The game's decorators override the _Implementation functions; both records may
+// are made and placed. Both are raised by name (RaiseScriptEvent): a game's decorator class gives script
+// functions "PreRun" and "Run", or overrides the _Implementation functions; both records may
 // be changed and the changes stay in the block. The answer is not read.
 class UQuelvanDialogueMsgDecorator : public UObject
 {
@@ -13,12 +15,14 @@ public:
     bool PreRun(UQuelvanDialogueMsgTextBlock* InMsgTextBlock, FQuelvanDialogueBlockInfo& InDialogueBlockInfo,
                 FQuelvanDialogueSegmentInfo& InSegInfo)
     {
-        return PreRun_Implementation(InMsgTextBlock, InDialogueBlockInfo, InSegInfo);
+        return RaiseScriptEvent<"PreRun">(this, &UQuelvanDialogueMsgDecorator::PreRun_Implementation,
+                                          InMsgTextBlock, InDialogueBlockInfo, InSegInfo);
     }
     bool Run(UQuelvanDialogueMsgTextBlock* InMsgTextBlock, FQuelvanDialogueBlockInfo& InDialogueBlockInfo,
              FQuelvanDialogueSegmentInfo& InSegInfo)
     {
-        return Run_Implementation(InMsgTextBlock, InDialogueBlockInfo, InSegInfo);
+        return RaiseScriptEvent<"Run">(this, &UQuelvanDialogueMsgDecorator::Run_Implementation,
+                                       InMsgTextBlock, InDialogueBlockInfo, InSegInfo);
     }
 
 protected:

@@ -119,7 +119,8 @@ void UQuelvanRadioButtonUserWidget::ApplyCheckState(bool bIsChecked)
         return;
     }
     CheckBox->SetIsChecked(bIsChecked);
-    BP_OnCheckStateChanged(bIsChecked);
+    RaiseScriptEvent<"BP_OnCheckStateChanged">(this, &UQuelvanRadioButtonUserWidget::BP_OnCheckStateChanged,
+                                               bIsChecked);
     if (bIsChecked)
     {
         OnCheckedDelegate.Broadcast();

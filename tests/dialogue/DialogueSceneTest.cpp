@@ -379,3 +379,27 @@ TEST_F(DialogueTest, ASceneWithoutAnEngineAnswersMinusOneAndIgnoresJumps)
     Frames(2);
     EXPECT_EQ(Scene->GetSceneState(), AQuelvanSceneBase::Entered);
 }
+
+TEST_F(DialogueTest, ScriptFunctionsOfTheScenesEventsNamesReplaceTheirDefaults)
+{
+    UClass* Scripted = MakeDialogueSceneClass("ScriptedTalk", [](ATestDialogueScene& Scene)
+                                              { AddTestEvent(Scene, "Native"); });
+    int32 Adds = 0;
+    int32 Ends = 0;
+    Scripted->AddFunction<void()>(FName("AddDialogueEvent"),
+                                  [&Adds](UObject* Object)
+                                  {
+                                      ++Adds;
+                                      AddTestEvent(*static_cast<AQuelvanDialogueScene*>(Object), "Scripted");
+                                  });
+    Scripted->AddFunction<void()>(FName("ReceiveDialogueEventListFinished"), [&Ends](UObject*) { ++Ends; });
+    ATestDialogueScene* Scene = Push(Scripted);
+    RunUntilRemoved(Scene);
+    EXPECT_EQ(Adds, 1);
+    EXPECT_EQ(Ends, 1);
+    EXPECT_EQ(Scene->NumAddDialogueEvent, 0);
+    EXPECT_EQ(Scene->NumListFinished, 0);
+    const auto& Events = Scene->DialogueEngineComponent->GetDialogueEventList();
+    ASSERT_EQ(Events.size(), 1u);
+    EXPECT_EQ(Cast<UTestDialogueEvent>(Events[0].Get())->Label, std::string("Scripted"));
+}

@@ -366,3 +366,34 @@ TEST_F(GameInstanceTest, InitTurnsTheHeadMountedDisplayOffForGoogleVROnly)
             << Device;
     }
 }
+
+TEST_F(GameInstanceTest, ScriptFunctionsOfTheLoadingScreenEventsReplaceTheirDefaults)
+{
+    UClass* Scripted =
+        UClass::CreateRuntimeClass(FString("/Game/Blueprints/BP_ScriptedInstance.BP_ScriptedInstance_C"),
+                                   UQuelvanGameInstance::StaticClass(),
+                                   [](UObject* Object)
+                                   {
+                                       static_cast<UQuelvanGameInstance*>(Object)->LoadingScreenWidgetClass =
+                                           FSoftClassPath(TestWidgetClass()->GetPathName());
+                                   });
+    std::vector<std::string> Heard;
+    Scripted->AddFunction<void()>(FName("OnPrepareLoadingScreen"),
+                                  [&Heard](UObject*) { Heard.push_back("Prepare"); });
+    Scripted->AddFunction<void(const FString&)>(FName("OnBeginLoadingScreen"),
+                                                [&Heard](UObject*, const FString& Map)
+                                                { Heard.push_back("Begin(" + Map.ToUtf8() + ")"); });
+    Scripted->AddFunction<void(UWorld*)>(FName("OnEndLoadingScreen"), [&Heard](UObject*, UWorld* Loaded)
+                                         { Heard.push_back("End(" + Label(Loaded) + ")"); });
+    auto* Made = Cast<UQuelvanGameInstance>(NewObject<UObject>(GetTransientPackage(), Scripted));
+    ASSERT_NE(Made, nullptr);
+    Made->Init();
+    FCoreUObjectDelegates::PreLoadMap.Broadcast(FString("/Game/Maps/Level1"));
+    FCoreUObjectDelegates::PostLoadMapWithWorld.Broadcast(nullptr);
+    GetMoviePlayer()->OnPrepareLoadingScreen().Broadcast();
+    EXPECT_EQ(Heard, (std::vector<std::string>{"Begin(/Game/Maps/Level1)", "End(none)", "Prepare"}));
+    // The default, which would have made the loading-screen widget, did not run.
+    EXPECT_EQ(Made->LoadingScreenWidget.Get(), nullptr);
+    Made->BeginDestroy();
+    GetMoviePlayer()->SetupLoadingScreens.clear();
+}

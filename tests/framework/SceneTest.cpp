@@ -256,3 +256,34 @@ TEST_F(SceneTest, InHeadMountedDisplayModeTheComponentIsPlacedInFrontOfThePlayer
     Frames(1);
     EXPECT_TRUE(Scene->WidgetComponent->GetComponentLocation().Equals(Placed, 1e-3f));
 }
+
+TEST_F(SceneTest, ScriptFunctionsOfTheEventsNamesReplaceTheirDefaults)
+{
+    // A scene class made by the game, with no C++ of its own: its script implements every event.
+    UClass* Scripted = MakeSceneClass("ScriptedEvents", Options(), AQuelvanScene::StaticClass());
+    for (const char* Event :
+         {"ReceiveEnter", "ReceiveExit", "ReceiveOnEnter", "ReceiveOnExit", "ReceiveStartTransIn",
+          "ReceiveStartTransOut", "ReceiveTransInFinished", "ReceiveTransOutFinished"})
+    {
+        Scripted->AddFunction<void()>(FName(Event), [Event](UObject*) { SceneJournal().push_back(Event); });
+    }
+    Scripted->AddFunction<void(float)>(FName("ReceiveTickScene"),
+                                       [](UObject*, float) { SceneJournal().push_back("ReceiveTickScene"); });
+    // Replaces the default (no animation, so finished at once): the entry takes three asks.
+    int32 Asks = 0;
+    Scripted->AddFunction<bool()>(FName("IsTransInFinished"), [&Asks](UObject*) { return ++Asks == 3; });
+    AQuelvanSceneBase* Scene = Hold(World->SpawnActor<AQuelvanSceneBase>(Scripted));
+
+    Scene->Enter();
+    Frames(2);
+    EXPECT_EQ(Scene->GetSceneState(), AQuelvanSceneBase::TransIn);
+    Frames(2);
+    EXPECT_EQ(Scene->GetSceneState(), AQuelvanSceneBase::Entered);
+    Scene->Exit();
+    Frames(1);
+    EXPECT_EQ(Scene->GetSceneState(), AQuelvanSceneBase::Exited);
+    EXPECT_EQ(SceneJournal(),
+              (std::vector<std::string>{"ReceiveStartTransIn", "ReceiveEnter", "ReceiveTransInFinished",
+                                        "ReceiveOnEnter", "ReceiveTickScene", "ReceiveStartTransOut",
+                                        "ReceiveExit", "ReceiveTransOutFinished", "ReceiveOnExit"}));
+}

@@ -285,3 +285,51 @@ TEST_F(ButtonWidgetsTest, QuelvanButtonBindsOnceAndMayGoInItsOwnClick)
     EXPECT_EQ(Panel->GetChildrenCount(), 0);
     CollectGarbage();
 }
+
+TEST_F(ButtonWidgetsTest, ScriptFunctionsOfTheEventsNamesReplaceTheNativeEvents)
+{
+    // The game's widget blueprint implements the seven button events and its own property sync.
+    UWidgetBlueprintGeneratedClass* Design =
+        MakeDesign("/Game/UI/ScriptedChoice.ScriptedChoice_C", UQuelvanButtonUserWidget::StaticClass(),
+                   {{UButton::StaticClass(), "Button_Main"}, {UTextBlock::StaticClass(), "TextBlock_Main"}});
+    FCalls Log;
+    for (const char* Event : {"ReceiveOnButtonHovered", "ReceiveOnButtonPressed", "ReceiveOnButtonReleased",
+                              "ReceiveOnButtonClicked", "ReceiveOnButtonUnhovered"})
+    {
+        Design->AddFunction<void()>(FName(Event), [&Log, Event](UObject*) { Log.push_back(Event); });
+    }
+    for (const char* Event : {"ReceiveOnButtonFocus", "ReceiveOnOnButtonFocusLost"})
+    {
+        Design->AddFunction<void(const FFocusEvent&)>(
+            FName(Event), [&Log, Event](UObject*, const FFocusEvent&) { Log.push_back(Event); });
+    }
+    Design->AddFunction<void()>(FName("OnSynchronizeProperties"),
+                                [&Log](UObject*) { Log.push_back("OnSynchronizeProperties"); });
+    TObjectPtr<UQuelvanButtonUserWidget> Choice = CreateWidget<UQuelvanButtonUserWidget>(Player, Design);
+    Choice->Text_Main = FText::FromString(FString("Go north"));
+    Choice->TakeWidget();
+    // The script's sync replaced the native one, which would have copied the text.
+    EXPECT_TRUE(Choice->TextBlock_Main->GetText().IsEmpty());
+
+    Choice->Button_Main->SimulateHover();
+    Choice->Button_Main->SimulateClick();
+    FSlateApplication::Get().ClearUserFocus(0);
+    Choice->Button_Main->SimulateUnhover();
+    EXPECT_EQ(Log, (FCalls{"OnSynchronizeProperties", "ReceiveOnButtonFocus", "ReceiveOnButtonHovered",
+                           "ReceiveOnButtonPressed", "ReceiveOnButtonReleased", "ReceiveOnButtonClicked",
+                           "ReceiveOnOnButtonFocusLost"}));
+
+    // A radio button's script hears each state it applies.
+    UWidgetBlueprintGeneratedClass* RadioDesign =
+        MakeDesign("/Game/UI/ScriptedRadio.ScriptedRadio_C", UQuelvanRadioButtonUserWidget::StaticClass(),
+                   {{UCheckBox::StaticClass(), "CheckBox_Main"}});
+    std::vector<bool> States;
+    RadioDesign->AddFunction<void(bool)>(FName("BP_OnCheckStateChanged"),
+                                         [&States](UObject*, bool bChecked) { States.push_back(bChecked); });
+    TObjectPtr<UQuelvanRadioButtonUserWidget> Radio =
+        CreateWidget<UQuelvanRadioButtonUserWidget>(Player, RadioDesign);
+    Radio->TakeWidget();
+    States.clear();
+    Radio->SetChecked();
+    EXPECT_EQ(States, (std::vector<bool>{true}));
+}
